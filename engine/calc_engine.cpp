@@ -1,0 +1,48 @@
+#include "engine/calc_engine.h"
+
+#include "engine/number_text.h"
+
+#include <cmath>
+
+namespace tallyrow {
+
+CalcEngine::CalcEngine(CalcControls controls) : c_(controls) {}
+
+void CalcEngine::ReportError(const RuntimeFailure& failure) {
+    c_.dialogs.messageBox("Error:" + std::to_string(failure.number()) + " " + failure.description(),
+                          kAppTitle);
+}
+
+void CalcEngine::RestoreModesMenu() {
+    c_.mnuWinModes.setEnabled(true);
+    c_.mnuWinModes.setCaption("Modes");
+    mblnNewCalc = true;
+}
+
+std::string_view CalcEngine::tapeHeader() const {
+    return tapePadded() ? kPaddedTapeHeader : kTapeHeader;
+}
+
+// The places box holds one digit; its value is the number of places. A text that is not a
+// number fails here as it would anywhere else a number is read.
+int CalcEngine::decimalPlaces() const {
+    const double places = std::trunc(valueOfText(c_.txtDec.text()));
+    if (places <= 0) {
+        return 0;
+    }
+    return places >= 9 ? 9 : static_cast<int>(places);
+}
+
+void CalcEngine::caretToEnd() {
+    c_.txtEntry.setSelStart(c_.txtEntry.length());
+}
+
+std::string fixedDecimalsPattern(int places) {
+    std::string pattern = "###,###,###,###,##0";
+    for (int place = 1; place <= places; ++place) {
+        pattern += place == 1 ? ".0" : "0";
+    }
+    return pattern;
+}
+
+} // namespace tallyrow

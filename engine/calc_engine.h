@@ -1,0 +1,153 @@
+#pragma once
+
+// The adding machine behind the main window: its state and every handler of its keypad,
+// entry box, tape and decimal controls. The window forwards its events here; the engine
+// works the window's controls through the small interfaces of controls.h.
+
+#include "engine/controls.h"
+#include "engine/runtime_failure.h"
+
+#include <cstdint>
+#include <string>
+
+namespace tallyrow {
+
+// The controls of the main window that the engine reads and writes.
+struct CalcControls {
+    TextBox& txtEntry;
+    TextBox& txtTape;
+    TextBox& txtDec;
+    ToggleButton& chkFloatingDec;
+    ToggleButton& chkShiftDec;
+    ToggleButton& chkTapeOff;
+    MenuItem& mnuEditFloatingDecimal;
+    MenuItem& mnuEditStationaryDecimal;
+    MenuItem& mnuWinTapeOff;
+    MenuItem& mnuWinPadTape;
+    MenuItem& mnuWinModes;
+    Button& cmdMemPlus;
+    Dialogs& dialogs;
+    Clipboard& clipboard;
+    Keyboard& keyboard;
+};
+
+inline constexpr std::string_view kTapeHeader = "Top";
+inline constexpr std::string_view kPaddedTapeHeader = "Top                    Top";
+inline constexpr std::size_t kPaddedLineWidth = 26;
+inline constexpr std::size_t kEntryMaxLength = 20;
+inline constexpr int kEntryWidth = 2175;
+inline constexpr int kWideEntryWidth = 2300;
+
+class CalcEngine {
+public:
+    explicit CalcEngine(CalcControls controls);
+
+    // Engine state, named as the window's variables. Zero, empty or False at start-up,
+    // except mblnNewCalc.
+    double mdblTotal = 0;
+    double mdblMemory = 0;
+    double mdblLastPosted = 0;
+    std::string mstrTapeMark;
+    std::string mstrOperator;
+    std::string mstrPendingOp;
+    std::string mstrErrorText;
+    std::int16_t mintMode = 0;
+    bool mblnTempCalc = false;
+    bool mblnPointKeyed = false;
+    bool mblnEntryUsed = false;
+    bool mblnEntryPosted = false;
+    bool mblnNewCalc = true;
+    std::string mstrTextAtMouseDown;
+
+    // The operation cycle.
+    void cmdPlus_Click();
+    void cmdMinus_Click();
+    void cmdTimes_Click();
+    void cmdDivide_Click();
+    void cmdEquals_Click();
+    void cmdClearCalc_Click();
+
+    // The tape.
+    void cmdClearTape_Click();
+    void chkTapeOff_Click();
+    void mnuWinTapeOff_Click();
+
+    // The keypad's typed keys and the decimal controls.
+    void cmdNumber_Click(int Index);
+    void cmdPeriod_Click();
+    void cmdArrow_Click();
+    void chkFloatingDec_Click();
+    void chkShiftDec_Click();
+    void mnuEditFloatingDecimal_Click();
+    void mnuEditStationaryDecimal_Click();
+    void txtDec_GotFocus();
+    void txtDec_KeyPress(int& KeyAscii);
+    void txtDec_KeyUp(int KeyCode, int Shift);
+    void txtDec_LostFocus();
+
+    // Memory, percent, square root, sign and clear keys.
+    void cmdMemPlus_Click();
+    void cmdMemStore_Click();
+    void cmdMemRecall_Click();
+    void cmdMemClear_Click();
+    void cmdPercent_Click();
+    void cmdSquareRoot_Click();
+    void cmdChangeSign_Click();
+    void cmdClearCurrent_Click();
+    void cmdClearAll_Click();
+
+    // The entry and tape boxes' keyboard, mouse and focus events.
+    void txtEntry_KeyPress(int& KeyAscii);
+    void txtEntry_KeyUp(int KeyCode, int Shift);
+    void txtEntry_MouseDown();
+    void txtEntry_MouseUp();
+    void txtEntry_GotFocus();
+    void txtTape_GotFocus();
+    void txtTape_LostFocus();
+
+    // Clipboard editing of whichever box has the focus.
+    void mnuEditCut_Click();
+    void mnuEditCopy_Click();
+    void mnuEditPaste_Click();
+
+    // Re-formats the entry box after a change, keeping the caret in place.
+    void FormatEntry();
+    // Re-enables the Modes menu after a total.
+    void RestoreModesMenu();
+    // Shows a run-time failure: "Error:" + number + " " + description.
+    void ReportError(const RuntimeFailure& failure);
+
+    // The header line for the current padding.
+    std::string_view tapeHeader() const;
+
+private:
+    CalcControls c_;
+
+    void ApplyOperator();
+    void EnterOperator();
+    void startTemporaryCalculation(std::string_view op);
+    void WriteTape();
+    void writeEntryLine();
+    void writeErrorLine();
+
+    // Decides whether a typed character may enter the entry box; sets mblnPointKeyed when a
+    // point is accepted.
+    bool acceptEntryCharacter(int KeyAscii);
+    // Checks an entry that replaced the whole text (paste, mouse edit).
+    void validateReplacedEntry();
+    void cutExcessDecimals(std::string text);
+    void formatEntryText(std::string& text, bool& zerosCounted, std::size_t& zeros);
+
+    int decimalPlaces() const;
+    TextBox* focusedTextBox() const;
+    bool floatingDecimal() const { return c_.chkFloatingDec.value() == 1; }
+    bool stationaryDecimal() const { return c_.chkShiftDec.value() == 1; }
+    bool tapeOn() const { return c_.chkTapeOff.value() == 0; }
+    bool tapePadded() const { return c_.mnuWinPadTape.isChecked(); }
+    void caretToEnd();
+};
+
+// "###,###,###,###,##0" followed by d fixed places.
+std::string fixedDecimalsPattern(int places);
+
+} // namespace tallyrow

@@ -1,0 +1,100 @@
+// The paper tape: one line per posting, a total mark after a total, and the error line.
+
+#include "engine/calc_engine.h"
+#include "engine/number_text.h"
+
+namespace tallyrow {
+
+namespace {
+constexpr std::string_view kLineBreak = "\r\n";
+} // namespace
+
+void CalcEngine::WriteTape() {
+    try {
+        if (c_.txtEntry.text() == "Error") {
+            writeErrorLine();
+        } else {
+            writeEntryLine();
+        }
+    } catch (const RuntimeFailure& failure) {
+        ReportError(failure);
+    }
+}
+
+void CalcEngine::writeEntryLine() {
+    c_.mnuWinModes.setEnabled(false);
+    c_.mnuWinModes.setCaption("Modes (equals to enable)");
+
+    if (c_.txtDec.text().empty()) {
+        c_.txtDec.setText("0");
+    }
+    const std::string pattern = fixedDecimalsPattern(decimalPlaces());
+    const std::string entry = c_.txtEntry.text();
+
+    if (tapeOn()) {
+        // Floating decimal prints the amount exactly as keyed, fixed decimals as rounded.
+        std::string line = floatingDecimal() ? entry : formatText(entry, pattern);
+        line += ' ';
+        line += mstrTapeMark;
+        line += ' ';
+        if (tapePadded()) {
+            if (floatingDecimal()) {
+                line.insert(line.begin(), ' ');
+            }
+            if (line.size() < kPaddedLineWidth) {
+                line.insert(0, kPaddedLineWidth - line.size(), ' ');
+            }
+        }
+        c_.txtTape.append(std::string(kLineBreak) + line);
+    }
+
+    if (mstrTapeMark == "*") {
+        if (tapeOn()) {
+            c_.txtTape.append(tapePadded()
+                                  ? std::string(kLineBreak) + std::string(kPaddedLineWidth, ' ')
+                                  : std::string(kLineBreak));
+        }
+        RestoreModesMenu();
+    }
+
+    c_.txtTape.setFocus();
+    mblnEntryUsed = true;
+    mblnPointKeyed = false;
+    mdblLastPosted = valueOfText(entry);
+
+    if (stationaryDecimal() && !floatingDecimal()) {
+        c_.txtEntry.setText(formatNumber(mdblTotal, pattern));
+    } else {
+        c_.txtEntry.setText(defaultText(mdblTotal));
+    }
+    c_.txtEntry.setWidth(c_.txtEntry.length() > 19 ? kWideEntryWidth : kEntryWidth);
+    mblnEntryPosted = true;
+    c_.txtEntry.setFocus();
+}
+
+void CalcEngine::writeErrorLine() {
+    if (tapeOn()) {
+        c_.txtTape.append(std::string(kLineBreak) + "Error:" + mstrErrorText +
+                          std::string(kLineBreak));
+    }
+    cmdClearCalc_Click();
+    c_.dialogs.messageBox("The entry caused an error: " + mstrErrorText, kAppTitle);
+    c_.txtTape.setFocus();
+    c_.txtEntry.setFocus();
+}
+
+void CalcEngine::cmdClearTape_Click() {
+    c_.txtTape.setText(tapeHeader());
+    c_.txtEntry.setFocus();
+}
+
+void CalcEngine::chkTapeOff_Click() {
+    c_.mnuWinTapeOff.setChecked(!c_.mnuWinTapeOff.isChecked());
+    c_.txtEntry.setFocus();
+}
+
+void CalcEngine::mnuWinTapeOff_Click() {
+    c_.chkTapeOff.setValue(c_.chkTapeOff.value() == 0 ? 1 : 0);
+}
+
+} // namespace tallyrow
