@@ -1,0 +1,22 @@
+// Tallyrow: a desktop printing adding machine. The program takes no arguments; its
+// configuration is the user's settings store alone.
+
+#include "mainwindow/frmCalc.h"
+#include "mainwindow/qt_controls.h"
+#include "mainwindow/settings_store.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    const QString name = tallyrow::SettingsStore::executableBaseName();
+    tallyrow::SettingsStore settings(tallyrow::SettingsStore::userFolder(name), name);
+    tallyrow::QtDialogs dialogs;
+    tallyrow::QtClipboard clipboard;
+
+    tallyrow::frmCalc window({settings, dialogs, clipboard});
+    dialogs.setParent(&window);
+    window.show();
+    window.activateWindow();
+    return QApplication::exec();
+}

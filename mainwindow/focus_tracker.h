@@ -1,0 +1,42 @@
+#pragma once
+
+// Which of the window's own controls has the focus, and the got- and lost-focus handlers
+// that run when it moves. The engine's focus changes and the user's (a click, Tab) both go
+// through here, so the handlers run exactly once per move and also while the window is not
+// the active one. Focus that leaves for a message box or another window, and comes back
+// from it, is not a move between controls and runs nothing.
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+namespace tallyrow {
+
+class FocusTracker : public QObject {
+public:
+    explicit FocusTracker(QObject* parent = nullptr) : QObject(parent) {}
+
+    // Follows w's focus; got and lost may be empty for controls without handlers.
+    void track(QWidget* w, std::function<void()> got = {}, std::function<void()> lost = {});
+
+    // Moves the focus to w, running the handlers, and gives w the window system's focus.
+    void moveTo(QWidget* w);
+    QWidget* current() const { return current_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Handlers {
+        std::function<void()> got;
+        std::function<void()> lost;
+    };
+    std::map<const QWidget*, Handlers> handlers_;
+    QPointer<QWidget> current_;
+    void runMove(QWidget* w);
+};
+
+} // namespace tallyrow

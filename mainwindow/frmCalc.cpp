@@ -1,0 +1,198 @@
+#include "mainwindow/frmCalc.h"
+
+#include "mainwindow/entry_box.h"
+#include "mainwindow/units.h"
+
+#include <QApplication>
+#include <QWindow>
+
+// The pictures live in this library's resources, which a static library must load itself.
+static void loadPictures() {
+    Q_INIT_RESOURCE(icons);
+}
+
+namespace tallyrow {
+
+frmCalc::frmCalc(CalcServices services, QWidget* parent)
+    : QMainWindow(parent), services_(services), focus_(this) {
+    loadPictures();
+    setObjectName(QStringLiteral("frmCalc"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tallyrow.svg")));
+    buildControls();
+    buildMenus();
+
+    entryBox_ = std::make_unique<QtLineEditBox>(txtEntry, focus_);
+    tapeBox_ = std::make_unique<QtTapeBox>(txtTape, focus_);
+    decBox_ = std::make_unique<QtLineEditBox>(txtDec, focus_);
+    shiftToggle_ =
+        std::make_unique<QtToggleButton>(chkShiftDec, [this] { engine_->chkShiftDec_Click(); });
+    floatingToggle_ = std::make_unique<QtToggleButton>(chkFloatingDec,
+                                                       [this] { engine_->chkFloatingDec_Click(); });
+    tapeOffToggle_ =
+        std::make_unique<QtToggleButton>(chkTapeOff, [this] { engine_->chkTapeOff_Click(); });
+    floatingItem_ = std::make_unique<QtMenuItem>(action(QStringLiteral("mnuEditFloatingDecimal")));
+    stationaryItem_ =
+        std::make_unique<QtMenuItem>(action(QStringLiteral("mnuEditStationaryDecimal")));
+    tapeOffItem_ = std::make_unique<QtMenuItem>(action(QStringLiteral("mnuWinTapeOff")));
+    padTapeItem_ = std::make_unique<QtMenuItem>(action(QStringLiteral("mnuWinPadTape")));
+    modesItem_ = std::make_unique<QtMenuItem>(mnuWinModes->menuAction());
+    memPlusButton_ = std::make_unique<QtButton>(key(QStringLiteral("cmdMemPlus")), focus_);
+    keyboard_ = std::make_unique<QtKeyboard>(focus_);
+    engine_ =
+        std::make_unique<CalcEngine>(CalcControls{.txtEntry = *entryBox_,
+                                                  .txtTape = *tapeBox_,
+                                                  .txtDec = *decBox_,
+                                                  .chkFloatingDec = *floatingToggle_,
+                                                  .chkShiftDec = *shiftToggle_,
+                                                  .chkTapeOff = *tapeOffToggle_,
+                                                  .mnuEditFloatingDecimal = *floatingItem_,
+                                                  .mnuEditStationaryDecimal = *stationaryItem_,
+                                                  .mnuWinTapeOff = *tapeOffItem_,
+                                                  .mnuWinPadTape = *padTapeItem_,
+                                                  .mnuWinModes = *modesItem_,
+                                                  .cmdMemPlus = *memPlusButton_,
+                                                  .dialogs = services_.dialogs,
+                                                  .clipboard = services_.clipboard,
+                                                  .keyboard = *keyboard_});
+
+    connectControls();
+    Form_Load();
+}
+
+frmCalc::~frmCalc() = default;
+
+void frmCalc::connectControls() {
+    CalcEngine& e = *engine_;
+    focus_.track(txtEntry, [&e] { e.txtEntry_GotFocus(); });
+    focus_.track(
+        txtTape, [&e] { e.txtTape_GotFocus(); }, [&e] { e.txtTape_LostFocus(); });
+    focus_.track(
+        txtDec, [&e] { e.txtDec_GotFocus(); }, [&e] { e.txtDec_LostFocus(); });
+    for (QWidget* box : {static_cast<QWidget*>(txtEntry), static_cast<QWidget*>(txtTape),
+                         static_cast<QWidget*>(txtDec)}) {
+        box->installEventFilter(this);
+    }
+    Label1->installEventFilter(this);
+    txtEntry->onMouseDown = [&e] { e.txtEntry_MouseDown(); };
+    txtEntry->onMouseUp = [&e] { e.txtEntry_MouseUp(); };
+
+    const auto onClick = [this](const QString& name, std::function<void()> handler) {
+        connect(key(name), &QPushButton::clicked, this, std::move(handler));
+    };
+    for (int digit = 0; digit <= 9; ++digit) {
+        onClick(QStringLiteral("cmdNumber(%1)").arg(digit),
+                [&e, digit] { e.cmdNumber_Click(digit); });
+    }
+    onClick(QStringLiteral("cmdPeriod"), [&e] { e.cmdPeriod_Click(); });
+    onClick(QStringLiteral("cmdArrow"), [&e] { e.cmdArrow_Click(); });
+    onClick(QStringLiteral("cmdPlus"), [&e] { e.cmdPlus_Click(); });
+    onClick(QStringLiteral("cmdMinus"), [&e] { e.cmdMinus_Click(); });
+    onClick(QStringLiteral("cmdTimes"), [&e] { e.cmdTimes_Click(); });
+    onClick(QStringLiteral("cmdDivide"), [&e] { e.cmdDivide_Click(); });
+    onClick(QStringLiteral("cmdEquals"), [&e] { e.cmdEquals_Click(); });
+    onClick(QStringLiteral("cmdClearCalc"), [&e] { e.cmdClearCalc_Click(); });
+    onClick(QStringLiteral("cmdClearTape"), [&e] { e.cmdClearTape_Click(); });
+    onClick(QStringLiteral("cmdClearAll"), [&e] { e.cmdClearAll_Click(); });
+    onClick(QStringLiteral("cmdClearCurrent"), [&e] { e.cmdClearCurrent_Click(); });
+    onClick(QStringLiteral("cmdMemPlus"), [&e] { e.cmdMemPlus_Click(); });
+    onClick(QStringLiteral("cmdMemStore"), [&e] { e.cmdMemStore_Click(); });
+    onClick(QStringLiteral("cmdMemRecall"), [&e] { e.cmdMemRecall_Click(); });
+    onClick(QStringLiteral("cmdMemClear"), [&e] { e.cmdMemClear_Click(); });
+    onClick(QStringLiteral("cmdPercent"), [&e] { e.cmdPercent_Click(); });
+    onClick(QStringLiteral("cmdSquareRoot"), [&e] { e.cmdSquareRoot_Click(); });
+    onClick(QStringLiteral("cmdChangeSign"), [&e] { e.cmdChangeSign_Click(); });
+
+    const auto onTriggered = [this](const QString& name, std::function<void()> handler) {
+        connect(action(name), &QAction::triggered, this, std::move(handler));
+    };
+    onTriggered(QStringLiteral("mnuEditCut"), [&e] { e.mnuEditCut_Click(); });
+    onTriggered(QStringLiteral("mnuEditCopy"), [&e] { e.mnuEditCopy_Click(); });
+    onTriggered(QStringLiteral("mnuEditPaste"), [&e] { e.mnuEditPaste_Click(); });
+    // A checkable item checks itself when chosen; the command decides the check instead.
+    const auto onCommand = [this](const QString& name, std::function<void()> handler) {
+        QAction* item = action(name);
+        connect(item, &QAction::triggered, this, [item, handler = std::move(handler)] {
+            item->setChecked(!item->isChecked());
+            handler();
+        });
+    };
+    onCommand(QStringLiteral("mnuEditFloatingDecimal"), [&e] { e.mnuEditFloatingDecimal_Click(); });
+    onCommand(QStringLiteral("mnuEditStationaryDecimal"),
+              [&e] { e.mnuEditStationaryDecimal_Click(); });
+    onCommand(QStringLiteral("mnuWinTapeOff"), [&e] { e.mnuWinTapeOff_Click(); });
+    onCommand(QStringLiteral("mnuWinPadTape"), [this] { mnuWinPadTape_Click(); });
+    onCommand(QStringLiteral("mnuWinAlwaysOnTop"), [this] { mnuWinAlwaysOnTop_Click(); });
+    onCommand(QStringLiteral("mnuWinMicroWindow"), [this] { mnuWinMicroWindow_Click(); });
+    for (std::int16_t index = 0; index <= 1; ++index) {
+        onCommand(QStringLiteral("mnuWinMode(%1)").arg(index), [this, index] {
+            // The modes stay closed while a calculation is open, from the keyboard too.
+            if (mnuWinModes->menuAction()->isEnabled()) {
+                mnuWinMode_Click(index);
+            }
+        });
+    }
+    onTriggered(QStringLiteral("mnuFileExit"), [this] { mnuFileExit_Click(); });
+}
+
+TextBox* frmCalc::textBoxNamed(const QString& name) const {
+    if (name == QLatin1String("txtEntry")) {
+        return entryBox_.get();
+    }
+    if (name == QLatin1String("txtTape")) {
+        return tapeBox_.get();
+    }
+    if (name == QLatin1String("txtDec")) {
+        return decBox_.get();
+    }
+    return nullptr;
+}
+
+void frmCalc::mouseEdit(const QString& name, const QString& text) {
+    TextBox* box = textBoxNamed(name);
+    if (box == nullptr) {
+        return;
+    }
+    box->setFocus();
+    if (box == entryBox_.get()) {
+        engine_->txtEntry_MouseDown();
+    }
+    box->setText(text.toStdString());
+    if (box == entryBox_.get()) {
+        engine_->txtEntry_MouseUp();
+    }
+}
+
+Color frmCalc::backColorOf(const QWidget* control) const {
+    const QVariant stored = control->property("backColor");
+    if (stored.isValid()) {
+        return stored.value<Color>();
+    }
+    const bool isTextBox = qobject_cast<const QLineEdit*>(control) != nullptr ||
+                           qobject_cast<const QPlainTextEdit*>(control) != nullptr;
+    return isTextBox ? kWindowBackgroundColor : kButtonFaceColor;
+}
+
+TwipsGeometry frmCalc::twipsGeometry() const {
+    const QRect frame = frameGeometry();
+    if (frame == lastFrame_) {
+        return lastTwips_;
+    }
+    return {static_cast<float>(pixelsToTwips(frame.x())),
+            static_cast<float>(pixelsToTwips(frame.y())),
+            static_cast<float>(pixelsToTwips(frame.height())),
+            static_cast<float>(pixelsToTwips(frame.width()))};
+}
+
+// The place and size given are the outer frame's; the frame's own margins are whatever the
+// window system draws.
+void frmCalc::setTwipsGeometry(const TwipsGeometry& geometry) {
+    const QSize margins = frameGeometry().size() - size();
+    move(twipsToPixels(geometry.left), twipsToPixels(geometry.top));
+    resize(std::max(1, twipsToPixels(geometry.width) - margins.width()),
+           std::max(1, twipsToPixels(geometry.height) - margins.height()));
+    lastTwips_ = geometry;
+    lastFrame_ = frameGeometry();
+    layoutTape();
+}
+
+} // namespace tallyrow

@@ -1,0 +1,149 @@
+#pragma once
+
+// The main window: the adding machine's keypad, entry box and tape over the engine.
+// Its code is split by concern: frmCalc_layout.cpp builds the controls and menus,
+// frmCalc_input.cpp routes keys and mouse to the engine, frmCalc_options.cpp holds the Win
+// menu's commands, frmCalc_startup.cpp loading, restoring, activation and shutdown.
+
+#include "engine/calc_engine.h"
+#include "mainwindow/calc_settings.h"
+#include "mainwindow/focus_tracker.h"
+#include "mainwindow/qt_controls.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <array>
+#include <map>
+#include <memory>
+
+namespace tallyrow {
+
+class EntryBox;
+
+// What the window needs from outside: the settings store and the one owner of each side
+// effect (message boxes and beeps, the clipboard).
+struct CalcServices {
+    SettingsStore& settings;
+    Dialogs& dialogs;
+    Clipboard& clipboard;
+};
+
+class frmCalc : public QMainWindow {
+public:
+    explicit frmCalc(CalcServices services, QWidget* parent = nullptr);
+    ~frmCalc() override;
+
+    CalcEngine& engine() { return *engine_; }
+    const CalcEngine& engine() const { return *engine_; }
+
+    // Window state: the first activation has run; the stored settings have been applied.
+    bool mblnActivated = false;
+    bool mblnSettingsRestored = false;
+    QString mstrTapeAtPadChange;
+    QString helpFile() const { return helpFile_; }
+    bool isTopmost() const;
+
+    // The window's place and size in twips, as the settings store keeps them.
+    TwipsGeometry twipsGeometry() const;
+    void setTwipsGeometry(const TwipsGeometry& geometry);
+
+    // The engine's view of a text box by name ("txtEntry", "txtTape", "txtDec"), or null.
+    TextBox* textBoxNamed(const QString& name) const;
+    // A mouse edit of a box: the button goes down, the text becomes TEXT, the button comes up.
+    void mouseEdit(const QString& name, const QString& text);
+
+    // The control that has the focus, as the window's handlers see it.
+    QWidget* focusedControl() const { return focus_.current(); }
+    // The back colour the engine last gave a control (32-bit colour, or a system colour).
+    Color backColorOf(const QWidget* control) const;
+
+    // Menu commands of the Win menu, the File menu's Exit and the hidden colour command.
+    void mnuWinMode_Click(std::int16_t Index);
+    void mnuWinPadTape_Click();
+    void mnuWinAlwaysOnTop_Click();
+    void mnuWinMicroWindow_Click();
+    void Label1_DblClick();
+    void mnuFileExit_Click();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CalcServices services_;
+    FocusTracker focus_;
+    QString helpFile_;
+    QString storedMode_;
+    // Twips do not divide into whole pixels; the place and size last set in twips are
+    // reported back unchanged while the window has not moved from them.
+    TwipsGeometry lastTwips_;
+    QRect lastFrame_;
+    bool restoring_ = false;
+
+    // Controls, named as their objectName.
+    EntryBox* txtEntry = nullptr;
+    QPlainTextEdit* txtTape = nullptr;
+    QLineEdit* txtDec = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* chkShiftDec = nullptr;
+    QPushButton* chkFloatingDec = nullptr;
+    QPushButton* chkTapeOff = nullptr;
+    std::array<QPushButton*, 10> cmdNumber{};
+    std::map<QString, QPushButton*> keys_;
+
+    // Menus.
+    QMenu* mnuWinModes = nullptr;
+    std::map<QString, QAction*> actions_;
+
+    // The engine's view of the controls.
+    std::unique_ptr<QtLineEditBox> entryBox_;
+    std::unique_ptr<QtTapeBox> tapeBox_;
+    std::unique_ptr<QtLineEditBox> decBox_;
+    std::unique_ptr<QtToggleButton> shiftToggle_;
+    std::unique_ptr<QtToggleButton> floatingToggle_;
+    std::unique_ptr<QtToggleButton> tapeOffToggle_;
+    std::unique_ptr<QtMenuItem> floatingItem_;
+    std::unique_ptr<QtMenuItem> stationaryItem_;
+    std::unique_ptr<QtMenuItem> tapeOffItem_;
+    std::unique_ptr<QtMenuItem> padTapeItem_;
+    std::unique_ptr<QtMenuItem> modesItem_;
+    std::unique_ptr<QtButton> memPlusButton_;
+    std::unique_ptr<QtKeyboard> keyboard_;
+    std::unique_ptr<CalcEngine> engine_;
+
+    // frmCalc_layout.cpp
+    void buildControls();
+    void buildMenus();
+    void connectControls();
+    QPushButton* addKey(const QString& name, const QString& caption, int left, int top, int width,
+                        int height, const QString& accessibleName);
+    QAction* addAction(QMenu* menu, const QString& name, const QString& caption,
+                       const QKeySequence& shortcut = {}, bool checkable = false);
+    void layoutTape();
+
+    // frmCalc_input.cpp
+    bool entryKeyEvent(QKeyEvent* event);
+    bool decKeyEvent(QKeyEvent* event);
+
+    // frmCalc_startup.cpp
+    void Form_Load();
+    void Form_Resize();
+    void Form_Activate();
+    void Form_Unload();
+    void restoreSettings();
+    void keepOnScreen();
+    CalcShutdownSettings shutdownSettings() const;
+
+    QAction* action(const QString& name) const { return actions_.at(name); }
+    QPushButton* key(const QString& name) const { return keys_.at(name); }
+
+    friend class frmCalcTestAccess;
+};
+
+} // namespace tallyrow

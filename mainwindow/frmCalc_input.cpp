@@ -1,0 +1,91 @@
+// Keys and mouse of the main window's boxes, routed to the engine's handlers.
+
+#include "mainwindow/entry_box.h"
+#include "mainwindow/frmCalc.h"
+#include "mainwindow/key_translation.h"
+
+#include "engine/keys.h"
+
+#include <QKeyEvent>
+
+namespace tallyrow {
+
+bool frmCalc::eventFilter(QObject* watched, QEvent* event) {
+    const bool isBox = watched == txtEntry || watched == txtDec || watched == txtTape;
+    if (isBox && event->type() == QEvent::ShortcutOverride) {
+        // Text boxes claim Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+A and others for their own editing;
+        // the window's menu commands get them first.
+        if (isCommandKey(*static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+    if (watched == txtEntry &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        return entryKeyEvent(static_cast<QKeyEvent*>(event));
+    }
+    if (watched == txtDec &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        return decKeyEvent(static_cast<QKeyEvent*>(event));
+    }
+    if (watched == Label1 && event->type() == QEvent::MouseButtonDblClick) {
+        Label1_DblClick();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Returns true when the box must not see the event.
+bool frmCalc::entryKeyEvent(QKeyEvent* event) {
+    if (event->type() == QEvent::KeyRelease) {
+        if (!event->isAutoRepeat()) {
+            engine_->txtEntry_KeyUp(keyCodeOf(*event), shiftFlagsOf(*event));
+        }
+        return false;
+    }
+    const int code = charCodeOf(*event);
+    if (code < 0) {
+        return false;
+    }
+    int KeyAscii = code;
+    engine_->txtEntry_KeyPress(KeyAscii);
+    if (KeyAscii == CharCode::Backspace) {
+        return false;
+    }
+    // Only printable characters go into the box, and never past its 20 characters.
+    if (KeyAscii < 32) {
+        return true;
+    }
+    const qsizetype kept = txtEntry->text().size() - txtEntry->selectedText().size();
+    if (kept + 1 > static_cast<qsizetype>(kEntryMaxLength)) {
+        return true;
+    }
+    txtEntry->insert(QString(QChar(KeyAscii)));
+    return true;
+}
+
+bool frmCalc::decKeyEvent(QKeyEvent* event) {
+    if (event->type() == QEvent::KeyRelease) {
+        if (!event->isAutoRepeat()) {
+            engine_->txtDec_KeyUp(keyCodeOf(*event), shiftFlagsOf(*event));
+        }
+        return false;
+    }
+    const int code = charCodeOf(*event);
+    if (code < 0) {
+        return false;
+    }
+    int KeyAscii = code;
+    engine_->txtDec_KeyPress(KeyAscii);
+    if (KeyAscii == CharCode::Backspace) {
+        return false;
+    }
+    if (KeyAscii < 32) {
+        return true;
+    }
+    txtDec->insert(QString(QChar(KeyAscii)));
+    return true;
+}
+
+} // namespace tallyrow

@@ -1,0 +1,122 @@
+// The Win menu's commands: mode, Pad Tape, Always on Top, Micro Window, and the hidden
+// focus-colour command on the "Dec" label.
+
+#include "engine/globals.h"
+#include "mainwindow/entry_box.h"
+#include "mainwindow/frmCalc.h"
+
+#include <QTextDocument>
+#include <QTextOption>
+#include <QWindow>
+
+namespace tallyrow {
+
+void frmCalc::mnuWinMode_Click(std::int16_t Index) {
+    action(QStringLiteral("mnuWinMode(0)"))->setChecked(Index == 0);
+    action(QStringLiteral("mnuWinMode(1)"))->setChecked(Index == 1);
+    engine_->mintMode = Index;
+    if (Index == 0) {
+        setWindowTitle(QStringLiteral("Add Mode, Tallyrow"));
+        key(QStringLiteral("cmdSquareRoot"))->setVisible(false);
+    } else {
+        setWindowTitle(QStringLiteral("Calc Mode, Tallyrow"));
+        key(QStringLiteral("cmdSquareRoot"))->setVisible(true);
+    }
+    engine_->mdblTotal = 0;
+    if (engine_->mblnTempCalc) {
+        engine_->mblnTempCalc = false;
+    }
+}
+
+void frmCalc::mnuWinPadTape_Click() {
+    QAction* padTape = action(QStringLiteral("mnuWinPadTape"));
+    if (mblnActivated) {
+        padTape->setChecked(!padTape->isChecked());
+    }
+    const std::string tape = tapeBox_->text();
+    if (tape != kTapeHeader && tape != kPaddedTapeHeader) {
+        // Lines already written keep their padding; warn once for each changed tape.
+        if (QString::fromStdString(tape) != mstrTapeAtPadChange) {
+            services_.dialogs.messageBox(
+                "Changing the padding works best when the tape is cleared first.", kAppTitle);
+        }
+    } else {
+        tapeBox_->setText(padTape->isChecked() ? kPaddedTapeHeader : kTapeHeader);
+    }
+    QTextOption option = txtTape->document()->defaultTextOption();
+    option.setAlignment(padTape->isChecked() ? Qt::AlignLeft : Qt::AlignRight);
+    txtTape->document()->setDefaultTextOption(option);
+    mstrTapeAtPadChange = QString::fromStdString(tapeBox_->text());
+}
+
+bool frmCalc::isTopmost() const {
+    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void frmCalc::mnuWinAlwaysOnTop_Click() {
+    const TwipsGeometry noted = twipsGeometry();
+    QAction* onTop = action(QStringLiteral("mnuWinAlwaysOnTop"));
+    if (mblnActivated) {
+        onTop->setChecked(!onTop->isChecked());
+    }
+    // Changing the flags of a shown window through the widget would hide and re-create it;
+    // the platform window takes the new state in place, without being activated.
+    const Qt::WindowFlags flags =
+        windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop->isChecked());
+    if (windowHandle() != nullptr) {
+        overrideWindowFlags(flags);
+        windowHandle()->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
+    }
+    setTwipsGeometry(noted);
+}
+
+void frmCalc::mnuWinMicroWindow_Click() {
+    if (isMaximized()) {
+        showNormal();
+    }
+    QAction* micro = action(QStringLiteral("mnuWinMicroWindow"));
+    micro->setChecked(!micro->isChecked());
+    if (micro->isChecked()) {
+        writeNormalGeometry(services_.settings, twipsGeometry());
+        setTwipsGeometry(readMicroGeometry(services_.settings));
+    } else {
+        writeMicroGeometry(services_.settings, twipsGeometry());
+        setTwipsGeometry(readNormalGeometry(services_.settings));
+    }
+}
+
+void frmCalc::Label1_DblClick() {
+    try {
+        services_.dialogs.messageBox(
+            "On the next screen choose the color you would like as the background color for "
+            "the text boxes. Choose Cancel on the next screen to quit.",
+            kAppTitle);
+        const std::optional<Color> chosen =
+            services_.dialogs.chooseColor(modGlobals::glngTextBackColor);
+        // Black cannot be told from Cancel, so it changes nothing either.
+        if (!chosen || *chosen == 0) {
+            return;
+        }
+        modGlobals::glngTextBackColor = *chosen;
+        writeTextBackColor(services_.settings, *chosen);
+        QWidget* focused = focus_.current();
+        if (focused == static_cast<QWidget*>(txtEntry)) {
+            entryBox_->setBackColor(*chosen);
+        } else if (focused == txtTape) {
+            tapeBox_->setBackColor(*chosen);
+        } else if (focused == txtDec) {
+            decBox_->setBackColor(*chosen);
+        }
+    } catch (const RuntimeFailure& failure) {
+        engine_->ReportError(failure);
+    }
+}
+
+void frmCalc::mnuFileExit_Click() {
+    unsetCursor();
+    close();
+}
+
+} // namespace tallyrow

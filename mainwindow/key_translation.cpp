@@ -1,0 +1,102 @@
+#include "mainwindow/key_translation.h"
+
+#include "engine/keys.h"
+
+namespace tallyrow {
+
+int charCodeOf(const QKeyEvent& event) {
+    const int key = event.key();
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return CharCode::Enter;
+    case Qt::Key_Backspace:
+        return CharCode::Backspace;
+    case Qt::Key_Escape:
+        return CharCode::Escape;
+    default:
+        break;
+    }
+    if ((event.modifiers() & Qt::ControlModifier) != 0 && key >= Qt::Key_A && key <= Qt::Key_Z) {
+        return key - Qt::Key_A + 1;
+    }
+    const QString text = event.text();
+    if (text.size() != 1 || text[0].unicode() < 32 || text[0].unicode() == 127) {
+        return -1;
+    }
+    return text[0].unicode();
+}
+
+int keyCodeOf(const QKeyEvent& event) {
+    const int key = event.key();
+    const bool keypad = (event.modifiers() & Qt::KeypadModifier) != 0;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        return '0' + (key - Qt::Key_0);
+    }
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        return 'A' + (key - Qt::Key_A);
+    }
+    switch (key) {
+    case Qt::Key_Backspace:
+        return KeyCode::Backspace;
+    case Qt::Key_Tab:
+        return KeyCode::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return KeyCode::Enter;
+    case Qt::Key_Escape:
+        return KeyCode::Escape;
+    case Qt::Key_Space:
+        return KeyCode::Space;
+    case Qt::Key_End:
+        return KeyCode::End;
+    case Qt::Key_Home:
+        return KeyCode::Home;
+    case Qt::Key_Left:
+        return KeyCode::Left;
+    case Qt::Key_Up:
+        return KeyCode::Up;
+    case Qt::Key_Right:
+        return KeyCode::Right;
+    case Qt::Key_Down:
+        return KeyCode::Down;
+    case Qt::Key_Delete:
+        return KeyCode::Delete;
+    case Qt::Key_Asterisk:
+        return KeyCode::Multiply;
+    case Qt::Key_Plus:
+        return keypad ? KeyCode::Add : KeyCode::OemPlus;
+    case Qt::Key_Minus:
+        return keypad ? KeyCode::Subtract : KeyCode::OemMinus;
+    case Qt::Key_Period:
+        return keypad ? KeyCode::Decimal : KeyCode::OemPeriod;
+    case Qt::Key_Slash:
+        return keypad ? KeyCode::Divide : KeyCode::OemSlash;
+    case Qt::Key_Comma:
+        return KeyCode::OemComma;
+    case Qt::Key_Equal:
+        return KeyCode::OemPlus;
+    default:
+        return KeyCode::Unknown;
+    }
+}
+
+int shiftFlagsOf(const QKeyEvent& event) {
+    int flags = ShiftFlag::None;
+    if ((event.modifiers() & Qt::ShiftModifier) != 0) {
+        flags |= ShiftFlag::Shift;
+    }
+    if ((event.modifiers() & Qt::ControlModifier) != 0) {
+        flags |= ShiftFlag::Ctrl;
+    }
+    if ((event.modifiers() & Qt::AltModifier) != 0) {
+        flags |= ShiftFlag::Alt;
+    }
+    return flags;
+}
+
+bool isCommandKey(const QKeyEvent& event) {
+    return (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0;
+}
+
+} // namespace tallyrow

@@ -1,0 +1,296 @@
+#include "mainwindow/qt_controls.h"
+
+#include "mainwindow/units.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace tallyrow {
+
+namespace {
+
+QString fromEngine(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The engine counts UTF-8 bytes; a QString counts UTF-16 units.
+std::size_t utf8Offset(const QString& text, qsizetype index) {
+    std::size_t bytes = 0;
+    for (qsizetype i = 0; i < index && i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit < 0x80) {
+            bytes += 1;
+        } else if (unit < 0x800) {
+            bytes += 2;
+        } else if (QChar::isHighSurrogate(unit)) {
+            bytes += 4;
+            ++i;
+        } else {
+            bytes += 3;
+        }
+    }
+    return bytes;
+}
+
+int qtIndex(const QString& text, std::size_t offset) {
+    qsizetype i = 0;
+    while (i < text.size() && utf8Offset(text, i) < offset) {
+        ++i;
+    }
+    return static_cast<int>(i);
+}
+
+// The tape's line breaks are CR LF to the engine and block breaks in the document.
+QString toDocumentText(std::string_view text) {
+    QString converted = fromEngine(text);
+    converted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    converted.replace(QChar('\r'), QChar('\n'));
+    return converted;
+}
+
+std::string fromDocumentText(QString text) {
+    text.replace(QChar::ParagraphSeparator, QChar('\n'));
+    text.replace(QChar::LineSeparator, QChar('\n'));
+    text.replace(QChar('\n'), QStringLiteral("\r\n"));
+    return text.toStdString();
+}
+
+} // namespace
+
+void QtTextBoxBase::setBackColor(Color color) {
+    backColor_ = color;
+    widget_->setProperty("backColor", QVariant::fromValue(color));
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::Base, toQColor(color, QApplication::palette()));
+    widget_->setPalette(palette);
+}
+
+int QtTextBoxBase::width() const {
+    return pixelsToTwips(widget_->width());
+}
+
+void QtTextBoxBase::setWidth(int twips) {
+    widget_->resize(twipsToPixels(twips), widget_->height());
+}
+
+std::size_t QtLineEditBox::length() const {
+    return utf8Offset(edit_->text(), edit_->text().size());
+}
+
+void QtLineEditBox::setText(std::string_view text) {
+    edit_->setText(fromEngine(text));
+}
+
+void QtLineEditBox::append(std::string_view text) {
+    edit_->setText(edit_->text() + fromEngine(text));
+}
+
+std::size_t QtLineEditBox::selStart() const {
+    const int index = edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+    return utf8Offset(edit_->text(), index);
+}
+
+std::size_t QtLineEditBox::selLength() const {
+    return edit_->hasSelectedText()
+               ? static_cast<std::size_t>(edit_->selectedText().toUtf8().size())
+               : 0;
+}
+
+void QtLineEditBox::setSelStart(std::size_t position) {
+    edit_->deselect();
+    edit_->setCursorPosition(qtIndex(edit_->text(), position));
+}
+
+void QtLineEditBox::setSelLength(std::size_t length) {
+    const QString text = edit_->text();
+    const std::size_t start = selStart();
+    const int from = qtIndex(text, start);
+    const int to = qtIndex(text, start + length);
+    edit_->setSelection(from, to - from);
+}
+
+void QtLineEditBox::replaceSelection(std::string_view text) {
+    edit_->insert(fromEngine(text));
+}
+
+std::string QtTapeBox::text() const {
+    return fromDocumentText(edit_->toPlainText());
+}
+
+std::size_t QtTapeBox::length() const {
+    const QTextDocument* document = edit_->document();
+    // characterCount() holds one separator per block; each line break is two characters.
+    return static_cast<std::size_t>(document->characterCount() - 1 + document->blockCount() - 1);
+}
+
+void QtTapeBox::setText(std::string_view text) {
+    edit_->setPlainText(toDocumentText(text));
+}
+
+void QtTapeBox::append(std::string_view text) {
+    QTextCursor end(edit_->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(toDocumentText(text));
+}
+
+std::size_t QtTapeBox::toEnginePosition(int documentPosition) const {
+    const QTextBlock block = edit_->document()->findBlock(documentPosition);
+    return static_cast<std::size_t>(documentPosition + (block.isValid() ? block.blockNumber() : 0));
+}
+
+int QtTapeBox::toDocumentPosition(std::size_t enginePosition) const {
+    const QTextDocument* document = edit_->document();
+    if (enginePosition >= length()) {
+        return document->characterCount() - 1;
+    }
+    // The last block whose first character lies at or before the position.
+    int low = 0;
+    int high = document->blockCount() - 1;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        const QTextBlock block = document->findBlockByNumber(middle);
+        if (static_cast<std::size_t>(block.position() + middle) <= enginePosition) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    const QTextBlock block = document->findBlockByNumber(low);
+    const auto offset =
+        static_cast<int>(enginePosition - static_cast<std::size_t>(block.position() + low));
+    return block.position() + std::min(offset, block.length() - 1);
+}
+
+std::size_t QtTapeBox::selStart() const {
+    return toEnginePosition(edit_->textCursor().selectionStart());
+}
+
+std::size_t QtTapeBox::selLength() const {
+    const QTextCursor cursor = edit_->textCursor();
+    return toEnginePosition(cursor.selectionEnd()) - toEnginePosition(cursor.selectionStart());
+}
+
+void QtTapeBox::setSelStart(std::size_t position) {
+    QTextCursor cursor = edit_->textCursor();
+    cursor.setPosition(toDocumentPosition(position));
+    edit_->setTextCursor(cursor);
+    edit_->ensureCursorVisible();
+}
+
+void QtTapeBox::setSelLength(std::size_t length) {
+    QTextCursor cursor = edit_->textCursor();
+    const std::size_t start = toEnginePosition(cursor.selectionStart());
+    cursor.setPosition(toDocumentPosition(start));
+    cursor.setPosition(toDocumentPosition(start + length), QTextCursor::KeepAnchor);
+    edit_->setTextCursor(cursor);
+}
+
+std::string QtTapeBox::selectedText() const {
+    return fromDocumentText(edit_->textCursor().selectedText());
+}
+
+void QtTapeBox::replaceSelection(std::string_view text) {
+    edit_->textCursor().insertText(toDocumentText(text));
+}
+
+QtToggleButton::QtToggleButton(QPushButton* button, std::function<void()> onClick)
+    : button_(button), onClick_(std::move(onClick)) {
+    // A click flips the button first, then runs its handler, as the handler expects.
+    QObject::connect(button_, &QPushButton::clicked, button_, [this] { onClick_(); });
+}
+
+void QtToggleButton::setValue(int value) {
+    if (value == this->value()) {
+        return;
+    }
+    button_->setChecked(value == 1);
+    onClick_();
+}
+
+void QtToggleButton::setCaption(std::string_view caption) {
+    button_->setText(fromEngine(caption));
+}
+
+void QtMenuItem::setCaption(std::string_view caption) {
+    action_->setText(fromEngine(caption));
+}
+
+void QtButton::setBackColor(Color color) {
+    backColor_ = color;
+    button_->setProperty("backColor", QVariant::fromValue(color));
+    QPalette palette = button_->palette();
+    palette.setColor(QPalette::Button, toQColor(color, QApplication::palette()));
+    button_->setPalette(palette);
+}
+
+void QtKeyboard::typeCharacter(char c) {
+    QWidget* target = focus_.current();
+    if (target == nullptr) {
+        return;
+    }
+    int key = Qt::Key_unknown;
+    if (c >= '0' && c <= '9') {
+        key = Qt::Key_0 + (c - '0');
+    } else if (c == '.') {
+        key = Qt::Key_Period;
+    } else if (c == '\b') {
+        key = Qt::Key_Backspace;
+    } else {
+        key = QChar(c).toUpper().unicode();
+    }
+    const QString text(QChar::fromLatin1(c));
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+void QtClipboard::clear() {
+    QGuiApplication::clipboard()->clear();
+}
+
+void QtClipboard::setText(std::string_view text) {
+    QGuiApplication::clipboard()->setText(fromEngine(text));
+}
+
+std::string QtClipboard::text() const {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+MessageAnswer QtDialogs::messageBox(std::string_view text, std::string_view title,
+                                    MessageButtons buttons, MessageIcon icon) {
+    QMessageBox box(parent_);
+    box.setWindowTitle(fromEngine(title));
+    // Plain text: an entry shown inside a message must never be read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(fromEngine(text));
+    box.setIcon(icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon);
+    if (buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return MessageAnswer::OK;
+}
+
+void QtDialogs::beep() {
+    QApplication::beep();
+}
+
+std::optional<Color> QtDialogs::chooseColor(Color initial) {
+    const QColor chosen =
+        QColorDialog::getColor(toQColor(initial, QApplication::palette()), parent_);
+    if (!chosen.isValid()) {
+        return std::nullopt;
+    }
+    return fromQColor(chosen);
+}
+
+} // namespace tallyrow

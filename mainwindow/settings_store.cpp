@@ -1,0 +1,168 @@
+#include "mainwindow/settings_store.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <system_error>
+
+namespace tallyrow {
+namespace {
+
+// The name used when there is no application object to ask (tools, tests).
+const QString kFallbackApplicationName = QStringLiteral("tallyrow");
+
+QString keyPath(const QString& section, const QString& key) {
+    return section + QLatin1Char('/') + key;
+}
+
+// A single-precision number in its plain C form, blanks around it allowed. QString::toFloat
+// goes through double and refuses the shortest text of the largest floats ("3.4028235e+38"
+// lies just above the largest float as a double), so the text is converted straight to float.
+std::optional<float> finiteFloatFromText(const QString& text) {
+    QByteArray bytes = text.trimmed().toUtf8();
+    // from_chars takes no plus sign; "+-1" must stay invalid.
+    if (bytes.startsWith('+') && !bytes.startsWith("+-")) {
+        bytes.remove(0, 1);
+    }
+    float value = 0;
+    const char* const end = bytes.constData() + bytes.size();
+    const auto [stop, error] = std::from_chars(bytes.constData(), end, value);
+    if (error != std::errc{} || stop != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+SettingsStore::SettingsStore(const QString& folder, const QString& applicationName)
+    : applicationName_(applicationName),
+      settings_(std::make_unique<QSettings>(
+          QDir(folder).filePath(applicationName + QStringLiteral(".ini")), QSettings::IniFormat)) {}
+
+SettingsStore::~SettingsStore() = default;
+
+QString SettingsStore::userFolder(const QString& applicationName) {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QLatin1Char('/') + applicationName;
+}
+
+QString SettingsStore::executableBaseName() {
+    if (QCoreApplication::instance() == nullptr) {
+        return kFallbackApplicationName;
+    }
+    // completeBaseName: "my.calc.exe" is the program "my.calc".
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return name.isEmpty() ? kFallbackApplicationName : name;
+}
+
+QString SettingsStore::filePath() const {
+    return settings_->fileName();
+}
+
+QString SettingsStore::read(const QString& section, const QString& key,
+                            const QString& defaultText) const {
+    const QVariant value = settings_->value(keyPath(section, key));
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString();
+    case QMetaType::QStringList:
+        // An unquoted value with commas, as a hand-edited file may hold: Qt splits it at the
+        // commas (dropping the blanks around them); our own writes are always quoted.
+        return value.toStringList().join(QLatin1Char(','));
+    default:
+        // Missing, or something we never write (@ByteArray, @Variant, ...): not a text.
+        return defaultText;
+    }
+}
+
+void SettingsStore::write(const QString& section, const QString& key, const QString& text) {
+    settings_->setValue(keyPath(section, key), text);
+}
+
+float SettingsStore::readNumber(const QString& section, const QString& key,
+                                float defaultValue) const {
+    return finiteFloatFromText(read(section, key, QString())).value_or(defaultValue);
+}
+
+void SettingsStore::writeNumber(const QString& section, const QString& key, float value) {
+    // The shortest text that reads back as the same float, never in exponent form, so that a
+    // size of 100000 twips is stored as "100000" and not "1e+05". The largest float (39
+    // digits) and the smallest (47 characters) both fit.
+    std::array<char, 64> text{};
+    const auto [end, error] =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (error != std::errc{}) {
+        write(section, key, QString::number(static_cast<double>(value)));
+        return;
+    }
+    write(section, key, QString::fromLatin1(text.data(), end - text.data()));
+}
+
+std::int16_t SettingsStore::readToggle(const QString& section, const QString& key,
+                                       std::int16_t defaultValue) const {
+    // Integer text only: "1.0" or "1e0" is not a toggle value (nothing but a hand edit could
+    // write one), so it reads as the default. Blanks around the digits and a sign are fine.
+    bool ok = false;
+    const std::int16_t value = read(section, key, QString()).toShort(&ok, 10);
+    return ok ? value : defaultValue;
+}
+
+void SettingsStore::writeToggle(const QString& section, const QString& key, int value) {
+    write(section, key, QString::number(value));
+}
+
+bool SettingsStore::readCheck(const QString& section, const QString& key, bool defaultValue) const {
+    const QString text = read(section, key, QString()).trimmed();
+    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) {
+        return true;
+    }
+    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) {
+        return false;
+    }
+    // Any finite number: "0" and "0.0" are False, "1", "-1" and "2.5" True. "nan" and "inf"
+    // are not numbers a check could have been stored as.
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    if (ok && std::isfinite(number)) {
+        return number != 0;
+    }
+    return defaultValue;
+}
+
+void SettingsStore::writeCheck(const QString& section, const QString& key, bool checked) {
+    write(section, key, checked ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+std::uint32_t SettingsStore::readColor(const QString& section, const QString& key,
+                                       std::uint32_t defaultValue) const {
+    // A store that keeps colours as signed 32-bit values writes the top half of the range
+    // (system colours such as 0x80000005) as negative numbers; they are the same bits.
+    bool ok = false;
+    const qlonglong value = read(section, key, QString()).toLongLong(&ok, 10);
+    if (!ok || value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::uint32_t>::max()) {
+        return defaultValue;
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
+void SettingsStore::writeColor(const QString& section, const QString& key, std::uint32_t color) {
+    write(section, key, QString::number(color));
+}
+
+void SettingsStore::sync() {
+    settings_->sync();
+}
+
+} // namespace tallyrow

@@ -1,0 +1,41 @@
+#pragma once
+
+// Twips and colours as the program keeps them, and their Qt forms.
+
+#include "engine/controls.h"
+
+#include <QColor>
+#include <QPalette>
+
+#include <cmath>
+
+namespace tallyrow {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+inline int twipsToPixels(double twips) {
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+inline int pixelsToTwips(int pixels) {
+    return pixels * kTwipsPerPixel;
+}
+
+// A colour value with red in the low byte; the two system colours map to the palette's
+// button face and text-box background.
+inline QColor toQColor(Color color, const QPalette& palette) {
+    if (color == kButtonFaceColor) {
+        return palette.color(QPalette::Button);
+    }
+    if (color == kWindowBackgroundColor) {
+        return palette.color(QPalette::Base);
+    }
+    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                  static_cast<int>((color >> 16) & 0xFF));
+}
+
+inline Color fromQColor(const QColor& color) {
+    return static_cast<Color>(color.red()) | (static_cast<Color>(color.green()) << 8) |
+           (static_cast<Color>(color.blue()) << 16);
+}
+
+} // namespace tallyrow

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb with a private settings folder, types a session
+# through the X server, leaves with File Exit and checks the settings it wrote.
+# Usage: xvfb_session.sh PROGRAM
+set -euo pipefail
+program="$1"
+work=$(mktemp -d)
+trap 'kill "${xvfb_pid:-}" "${app_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A display of our own, numbered by Xvfb itself so parallel runs never collide.
+exec {display_fd}<> <(:)
+Xvfb -displayfd "$display_fd" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read -r -t 20 number <&"$display_fd" || fail "Xvfb did not start"
+export DISPLAY=":$number"
+
+export XDG_CONFIG_HOME="$work/config"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+"$program" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+window=$(timeout 20 xdotool search --sync --name '^Calc Mode, Tallyrow$' | head -n 1) ||
+    fail "the main window did not appear"
+xdotool windowfocus --sync "$window"
+sleep 0.3
+
+# 12 + 3 Enter (the total opens the Modes menu again), then adding-machine mode and
+# tape off from their shortcuts.
+xdotool type --delay 30 '12+3'
+xdotool key --delay 30 Return ctrl+a ctrl+o
+xdotool type --delay 30 '5+'
+# Leave through the File menu: Alt+F opens it, x chooses Exit.
+xdotool key --delay 100 alt+f x
+
+for _ in $(seq 1 100); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after File Exit"
+wait "$app_pid" || fail "the program exited with an error: $(cat "$work/app.log")"
+
+ini="$XDG_CONFIG_HOME/tallyrow/tallyrow.ini"
+[ -f "$ini" ] || fail "no settings file at $ini"
+expect() {
+    grep -qx "$1" "$ini" || fail "settings lack '$1':"$'\n'"$(cat "$ini")"
+}
+expect '\[Settings\]'
+expect 'frmCalcmintMode=0'
+expect 'frmCalcchkTapeOff=1'
+expect 'frmCalctxtDec=2'
+expect 'frmCalcmnuWinPadTape=False'
+expect 'frmCalcAtUnloadWidth=6690'
+echo "PASS: session typed through the X server; settings written on File Exit"

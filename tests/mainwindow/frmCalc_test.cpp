@@ -1,0 +1,151 @@
+// The real main window on the offscreen platform: layout, start-up from a stored or damaged
+// store, and the keyboard reaching the engine through the window's own event handling.
+
+#include "engine/globals.h"
+#include "engine/memory/memory_controls.h"
+#include "mainwindow/frmCalc.h"
+#include "mainwindow/units.h"
+
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tallyrow {
+namespace {
+
+class Window : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    std::unique_ptr<SettingsStore> store;
+    MemoryDialogs dialogs;
+    QtClipboard clipboard;
+    std::unique_ptr<frmCalc> window;
+
+    void storeSetting(const QString& key, const QString& value) {
+        QSettings file(folder.filePath(QStringLiteral("tallyrow.ini")), QSettings::IniFormat);
+        file.setValue(QStringLiteral("Settings/") + key, value);
+    }
+
+    void start() {
+        modGlobals::glngTextBackColor = modGlobals::kDefaultTextBackColor;
+        store = std::make_unique<SettingsStore>(folder.path(), QStringLiteral("tallyrow"));
+        window = std::make_unique<frmCalc>(CalcServices{*store, dialogs, clipboard});
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(window->mblnActivated);
+    }
+
+    QWidget* control(const char* name) { return window->findChild<QWidget*>(name); }
+    std::string text(const char* name) { return window->textBoxNamed(name)->text(); }
+};
+
+TEST_F(Window, TapeFollowsTheWindowSize) {
+    start();
+    struct Row {
+        float width, height;
+        int tapeWidth, tapeHeight;
+    };
+    const Row rows[] = {
+        {6690, 3525, 2570, 2795}, {5835, 3525, 1715, 2795}, {5000, 1000, 1715, 350},
+        {7600, 3525, 3480, 2795}, {2280, 1095, 1715, 365},
+    };
+    for (const Row& row : rows) {
+        window->setTwipsGeometry({500, 500, row.height, row.width});
+        const QRect tape = control("txtTape")->geometry();
+        EXPECT_EQ(tape.x(), twipsToPixels(3960));
+        EXPECT_EQ(tape.width(), twipsToPixels(row.tapeWidth)) << row.width;
+        EXPECT_EQ(tape.height(), twipsToPixels(row.tapeHeight)) << row.height;
+    }
+}
+
+TEST_F(Window, StoredPlaceOffEveryScreenComesBackKeepingItsSize) {
+    storeSetting(QStringLiteral("frmCalcAtUnloadLeft"), QStringLiteral("90000"));
+    storeSetting(QStringLiteral("frmCalcAtUnloadTop"), QStringLiteral("-40000"));
+    storeSetting(QStringLiteral("frmCalcAtUnloadWidth"), QStringLiteral("7000"));
+    start();
+    const QRect frame = window->frameGeometry();
+    bool onScreen = false;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        onScreen = onScreen || screen->availableGeometry().contains(frame.topLeft());
+    }
+    EXPECT_TRUE(onScreen);
+    EXPECT_EQ(window->twipsGeometry().width, 7000);
+    EXPECT_EQ(window->twipsGeometry().height, 3525);
+}
+
+TEST_F(Window, DamagedStoreStartsWithTheDefaults) {
+    storeSetting(QStringLiteral("frmCalcAtUnloadWidth"), QStringLiteral("wide"));
+    storeSetting(QStringLiteral("frmCalcmintMode"), QStringLiteral("7"));
+    storeSetting(QStringLiteral("frmCalctxtDec"), QStringLiteral("x"));
+    storeSetting(QStringLiteral("frmCalcchkFloatingDec"), QStringLiteral("\x01\x02"));
+    storeSetting(QStringLiteral("glngTextBackColor"), QStringLiteral("cyan"));
+    start();
+    EXPECT_EQ(window->twipsGeometry().width, 6690);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Calc Mode, Tallyrow"));
+    EXPECT_EQ(window->engine().mintMode, 1);
+    EXPECT_EQ(text("txtDec"), "2");
+    EXPECT_EQ(window->backColorOf(control("txtEntry")), modGlobals::kDefaultTextBackColor);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(Window, StoredFloatingDecimalStartsWithItsFullEffect) {
+    storeSetting(QStringLiteral("frmCalcchkFloatingDec"), QStringLiteral("1"));
+    start();
+    EXPECT_TRUE(static_cast<QPushButton*>(control("chkFloatingDec"))->isChecked());
+    EXPECT_FALSE(control("chkShiftDec")->isEnabled());
+    EXPECT_FALSE(control("txtDec")->isEnabled());
+    EXPECT_TRUE(window->findChild<QAction*>("mnuEditFloatingDecimal")->isChecked());
+}
+
+TEST_F(Window, MenuShortcutsComeBeforeTheBoxesOwnEditing) {
+    start();
+    QWidget* entry = control("txtEntry");
+    QTest::keyClicks(entry, "12");
+    // The box's own undo would bring back the empty text; here Ctrl+Z is a refused key.
+    QTest::keyClick(entry, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text("txtEntry"), "12");
+    EXPECT_EQ(dialogs.beeps, 1);
+    // Ctrl+A chooses Adding Machine instead of selecting the text.
+    QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Add Mode, Tallyrow"));
+    // Ctrl+C in the tape copies the tape's selection through the Edit menu.
+    window->textBoxNamed("txtTape")->setFocus();
+    window->textBoxNamed("txtTape")->setSelStart(0);
+    window->textBoxNamed("txtTape")->setSelLength(3);
+    QTest::keyClick(control("txtTape"), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard.text(), "Top");
+}
+
+TEST_F(Window, KeypadButtonsTypeIntoTheEntry) {
+    start();
+    for (const char* name : {"cmdNumber(1)", "cmdNumber(2)", "cmdPeriod", "cmdNumber(5)",
+                             "cmdArrow", "cmdNumber(7)", "cmdPlus"}) {
+        QTest::mouseClick(control(name), Qt::LeftButton);
+    }
+    EXPECT_EQ(text("txtTape"), "Top\r\n12.70   ");
+    EXPECT_EQ(window->focusedControl(), control("txtEntry"));
+}
+
+TEST_F(Window, EveryControlSpeaksWhatItDoes) {
+    start();
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->objectName().startsWith(QStringLiteral("qt_"))) {
+            continue;
+        }
+        if (qobject_cast<QAbstractButton*>(widget) != nullptr ||
+            widget->objectName().startsWith(QStringLiteral("txt"))) {
+            EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->objectName().toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace tallyrow

@@ -1,0 +1,98 @@
+// The engine's controls over Qt widgets: positions, line breaks and keys as the engine
+// counts them.
+
+#include "engine/keys.h"
+#include "mainwindow/key_translation.h"
+#include "mainwindow/qt_controls.h"
+
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace tallyrow {
+namespace {
+
+TEST(QtTapeBox, CountsLineBreaksAsTwoCharacters) {
+    QPlainTextEdit edit;
+    FocusTracker focus;
+    QtTapeBox tape(&edit, focus);
+    tape.setText("Top");
+    tape.append("\r\n125.00 + ");
+    tape.append("\r\n200.00 * ");
+    tape.append("\r\n");
+    const std::string expected = "Top\r\n125.00 + \r\n200.00 * \r\n";
+    ASSERT_EQ(tape.text(), expected);
+    EXPECT_EQ(tape.length(), expected.size());
+
+    // Every position outside a line break round-trips; a selection reads the same text.
+    for (std::size_t position = 0; position <= expected.size(); ++position) {
+        if (position > 0 && expected[position - 1] == '\r') {
+            continue;
+        }
+        tape.setSelStart(position);
+        EXPECT_EQ(tape.selStart(), position);
+        tape.setSelLength(expected.size() - position);
+        EXPECT_EQ(tape.selectedText(), expected.substr(position)) << position;
+    }
+}
+
+TEST(QtTapeBox, ReplacingTheSelectionEditsInPlace) {
+    QPlainTextEdit edit;
+    FocusTracker focus;
+    QtTapeBox tape(&edit, focus);
+    tape.setText("Top\r\n5.00 + ");
+    tape.setSelStart(0);
+    tape.setSelLength(3);
+    tape.replaceSelection("Head\r\nnote");
+    EXPECT_EQ(tape.text(), "Head\r\nnote\r\n5.00 + ");
+    EXPECT_EQ(tape.selStart(), 10u);
+}
+
+TEST(QtLineEditBox, WritesPastTheTypingLimit) {
+    QLineEdit edit;
+    FocusTracker focus;
+    QtLineEditBox box(&edit, focus);
+    // The widget has no maximum of its own: the program writes long totals into the box.
+    box.setText("999,999,999,999,999.000000000");
+    EXPECT_EQ(box.text(), "999,999,999,999,999.000000000");
+    box.setSelStart(4);
+    box.setSelLength(3);
+    EXPECT_EQ(box.selectedText(), "999");
+}
+
+TEST(KeyTranslation, UsesTheClassicCodes) {
+    struct Row {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        int charCode;
+        int keyCode;
+    };
+    const Row rows[] = {
+        {Qt::Key_5, Qt::NoModifier, "5", '5', '5'},
+        {Qt::Key_Return, Qt::NoModifier, "\r", CharCode::Enter, KeyCode::Enter},
+        {Qt::Key_Enter, Qt::KeypadModifier, "\r", CharCode::Enter, KeyCode::Enter},
+        {Qt::Key_Backspace, Qt::NoModifier, "\b", CharCode::Backspace, KeyCode::Backspace},
+        // Characters whose Qt numbers are the key codes of End, Home and the arrows.
+        {Qt::Key_NumberSign, Qt::ShiftModifier, "#", '#', KeyCode::Unknown},
+        {Qt::Key_Dollar, Qt::ShiftModifier, "$", '$', KeyCode::Unknown},
+        {Qt::Key_Percent, Qt::ShiftModifier, "%", '%', KeyCode::Unknown},
+        {Qt::Key_ParenLeft, Qt::ShiftModifier, "(", '(', KeyCode::Unknown},
+        {Qt::Key_End, Qt::NoModifier, "", -1, KeyCode::End},
+        {Qt::Key_Left, Qt::NoModifier, "", -1, KeyCode::Left},
+        {Qt::Key_Down, Qt::NoModifier, "", -1, KeyCode::Down},
+        {Qt::Key_Delete, Qt::NoModifier, "", -1, KeyCode::Delete},
+        {Qt::Key_B, Qt::ControlModifier, "\x02", 2, 'B'},
+        {Qt::Key_Plus, Qt::KeypadModifier, "+", '+', KeyCode::Add},
+        {Qt::Key_Period, Qt::NoModifier, ".", '.', KeyCode::OemPeriod},
+    };
+    for (const Row& row : rows) {
+        const QKeyEvent event(QEvent::KeyPress, row.key, row.modifiers, row.text);
+        EXPECT_EQ(charCodeOf(event), row.charCode) << row.key;
+        EXPECT_EQ(keyCodeOf(event), row.keyCode) << row.key;
+    }
+}
+
+} // namespace
+} // namespace tallyrow
