@@ -8,22 +8,22 @@
 namespace tallyrow {
 
 MemoryCalcWindow::MemoryCalcWindow(int mode) {
-    engine_ = std::make_unique<CalcEngine>(CalcControls{
-        .txtEntry = txtEntry,
-        .txtTape = txtTape,
-        .txtDec = txtDec,
-        .chkFloatingDec = chkFloatingDec,
-        .chkShiftDec = chkShiftDec,
-        .chkTapeOff = chkTapeOff,
-        .mnuEditFloatingDecimal = mnuEditFloatingDecimal,
-        .mnuEditStationaryDecimal = mnuEditStationaryDecimal,
-        .mnuWinTapeOff = mnuWinTapeOff,
-        .mnuWinPadTape = mnuWinPadTape,
-        .mnuWinModes = mnuWinModes,
-        .cmdMemPlus = addButton("cmdMemPlus", [this] { engine_->cmdMemPlus_Click(); }),
-        .dialogs = dialogs,
-        .clipboard = clipboard,
-        .keyboard = keyboard});
+    engine_ = std::make_unique<CalcEngine>(
+        CalcControls{.txtEntry = txtEntry,
+                     .txtTape = txtTape,
+                     .txtDec = txtDec,
+                     .chkFloatingDec = chkFloatingDec,
+                     .chkShiftDec = chkShiftDec,
+                     .chkTapeOff = chkTapeOff,
+                     .mnuEditFloatingDecimal = mnuEditFloatingDecimal,
+                     .mnuEditStationaryDecimal = mnuEditStationaryDecimal,
+                     .mnuWinTapeOff = mnuWinTapeOff,
+                     .mnuWinPadTape = mnuWinPadTape,
+                     .mnuWinModes = mnuWinModes,
+                     .cmdMemPlus = addButton("cmdMemPlus", [this] { engine_->cmdMemPlus_Click(); }),
+                     .dialogs = dialogs,
+                     .clipboard = clipboard,
+                     .keyboard = keyboard});
     CalcEngine& e = *engine_;
 
     for (int i = 0; i <= 9; ++i) {
