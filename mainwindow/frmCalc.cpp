@@ -132,6 +132,9 @@ void frmCalc::connectControls() {
         });
     }
     onTriggered(QStringLiteral("mnuFileExit"), [this] { mnuFileExit_Click(); });
+    onTriggered(QStringLiteral("mnuWinFinCalcLoan"), [this] { mnuWinFinCalcLoan_Click(); });
+    onTriggered(QStringLiteral("mnuWinFinCalcInv"), [this] { mnuWinFinCalcInv_Click(); });
+    onTriggered(QStringLiteral("mnuFinCalcStandard"), [this] { mnuFinCalcStandard_Click(); });
 }
 
 TextBox* frmCalc::textBoxNamed(const QString& name) const {

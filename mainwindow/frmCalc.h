@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -30,6 +31,8 @@ struct CalcServices {
     SettingsStore& settings;
     Dialogs& dialogs;
     Clipboard& clipboard;
+    // Closes an open financial calculator and shows a fresh one.
+    std::function<void()> openAnnuityWindow = {};
 };
 
 class frmCalc : public QMainWindow {
@@ -67,6 +70,9 @@ public:
     void mnuWinAlwaysOnTop_Click();
     void mnuWinMicroWindow_Click();
     void Label1_DblClick();
+    void mnuWinFinCalcLoan_Click();
+    void mnuWinFinCalcInv_Click();
+    void mnuFinCalcStandard_Click();
     void mnuFileExit_Click();
 
 protected:
@@ -130,6 +136,8 @@ private:
     // frmCalc_input.cpp
     bool entryKeyEvent(QKeyEvent* event);
     bool decKeyEvent(QKeyEvent* event);
+
+    void openFinancialCalc(std::int16_t configuration);
 
     // frmCalc_startup.cpp
     void Form_Load();

@@ -31,11 +31,6 @@ QFont fixedWidth(double points, bool bold) {
     return font;
 }
 
-void place(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                        twipsToPixels(height));
-}
-
 const char* const kDigitNames[] = {"Zero", "One", "Two",   "Three", "Four",
                                    "Five", "Six", "Seven", "Eight", "Nine"};
 
@@ -47,7 +42,7 @@ QPushButton* frmCalc::addKey(const QString& name, const QString& caption, int le
     button->setObjectName(name);
     button->setAccessibleName(accessibleName);
     button->setFont(sansSerif(8.25, true));
-    place(button, left, top, width, height);
+    placeInTwips(button, left, top, width, height);
     keys_[name] = button;
     focus_.track(button);
     return button;
@@ -65,7 +60,7 @@ void frmCalc::buildControls() {
     txtEntry->setFont(fixedWidth(8.25, true));
     // The 20-character limit is on what is typed or pasted, which the handlers enforce; the
     // program itself writes longer totals into the box.
-    place(txtEntry, 0, 0, kEntryWidth, 375);
+    placeInTwips(txtEntry, 0, 0, kEntryWidth, 375);
 
     const auto tooltip = [this](const QString& name, const QString& text) {
         key(name)->setToolTip(text);
@@ -85,7 +80,9 @@ void frmCalc::buildControls() {
     txtTape->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtTape->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtTape->setUndoRedoEnabled(false);
-    place(txtTape, kTapeLeft, 0, 2535, 2775);
+    // Tab moves on to the places box, as in the entry box, instead of typing a tab.
+    txtTape->setTabChangesFocus(true);
+    placeInTwips(txtTape, kTapeLeft, 0, 2535, 2775);
 
     txtDec = new QLineEdit(QStringLiteral("2"), client);
     txtDec->setObjectName(QStringLiteral("txtDec"));
@@ -93,12 +90,12 @@ void frmCalc::buildControls() {
     txtDec->setMaxLength(1);
     txtDec->setFont(sansSerif(8.25, false));
     txtDec->setToolTip(QStringLiteral("Number of decimal places allowed."));
-    place(txtDec, 0, 480, 255, 285);
+    placeInTwips(txtDec, 0, 480, 255, 285);
 
     Label1 = new QLabel(QStringLiteral("Dec"), client);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(sansSerif(8.25, false));
-    place(Label1, 300, 480, 375, 255);
+    placeInTwips(Label1, 300, 480, 375, 255);
 
     const auto toggle = [&](const QString& name, const QString& picture, int left, int width,
                             const QString& tip, const QString& accessibleName) {
@@ -115,7 +112,7 @@ void frmCalc::buildControls() {
                      QIcon::On);
         button->setIcon(icon);
         button->setIconSize(QSize(20, 16));
-        place(button, left, 480, width, 375);
+        placeInTwips(button, left, 480, width, 375);
         focus_.track(button);
         return button;
     };

@@ -114,6 +114,28 @@ void frmCalc::Label1_DblClick() {
     }
 }
 
+void frmCalc::openFinancialCalc(std::int16_t configuration) {
+    if (action(QStringLiteral("mnuWinAlwaysOnTop"))->isChecked()) {
+        services_.dialogs.messageBox("You may want to turn off the \"Always on Top\" since this "
+                                     "next screen is run independently.",
+                                     kAppTitle);
+    }
+    modGlobals::gintFinCalcType = configuration;
+    if (services_.openAnnuityWindow) {
+        services_.openAnnuityWindow();
+    }
+}
+
+void frmCalc::mnuWinFinCalcLoan_Click() {
+    openFinancialCalc(1);
+}
+void frmCalc::mnuWinFinCalcInv_Click() {
+    openFinancialCalc(2);
+}
+void frmCalc::mnuFinCalcStandard_Click() {
+    openFinancialCalc(3);
+}
+
 void frmCalc::mnuFileExit_Click() {
     unsetCursor();
     close();

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QWidget>
 
 #include <cmath>
 
@@ -31,6 +32,12 @@ inline QColor toQColor(Color color, const QPalette& palette) {
     }
     return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                   static_cast<int>((color >> 16) & 0xFF));
+}
+
+// Places a control in its parent's client area, in twips.
+inline void placeInTwips(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                        twipsToPixels(height));
 }
 
 inline Color fromQColor(const QColor& color) {

@@ -1,0 +1,117 @@
+// Runs one golden case: NAME.script through tallyrow-script, whose last snapshot must hold
+// every field of NAME.expected.json. Objects are matched key by key (the snapshot may hold
+// more); arrays and plain values must be equal; null means the key must be absent.
+//
+// usage: script_case TOOL SCRIPT EXPECTED
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kTimeoutMs = 60000;
+
+QString shown(const QJsonValue& value) {
+    if (value.isObject()) {
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    }
+    if (value.isArray()) {
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    }
+    // A plain value: wrapped in an array for the writer, then unwrapped.
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
+}
+
+void compare(const QJsonValue& expected, const QJsonValue& actual, const QString& path,
+             QStringList& differences) {
+    if (expected.isObject()) {
+        if (!actual.isObject()) {
+            differences.append(
+                QStringLiteral("%1: expected an object, got %2").arg(path, shown(actual)));
+            return;
+        }
+        const QJsonObject want = expected.toObject();
+        const QJsonObject have = actual.toObject();
+        for (auto it = want.begin(); it != want.end(); ++it) {
+            const QString where = path + QLatin1Char('.') + it.key();
+            if (it.value().isNull()) {
+                if (have.contains(it.key())) {
+                    differences.append(QStringLiteral("%1: expected absent, got %2")
+                                           .arg(where, shown(have.value(it.key()))));
+                }
+            } else if (!have.contains(it.key())) {
+                differences.append(
+                    QStringLiteral("%1: missing, expected %2").arg(where, shown(it.value())));
+            } else {
+                compare(it.value(), have.value(it.key()), where, differences);
+            }
+        }
+        return;
+    }
+    if (expected != actual) {
+        differences.append(
+            QStringLiteral("%1: expected %2, got %3").arg(path, shown(expected), shown(actual)));
+    }
+}
+
+int fail(const QString& text) {
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 4) {
+        return fail(QStringLiteral("usage: script_case TOOL SCRIPT EXPECTED"));
+    }
+    const QString& tool = arguments[1];
+    const QString& script = arguments[2];
+
+    QFile expectedFile(arguments[3]);
+    if (!expectedFile.open(QIODevice::ReadOnly)) {
+        return fail(QStringLiteral("cannot read %1").arg(arguments[3]));
+    }
+    QJsonParseError parseError;
+    const QJsonDocument expected = QJsonDocument::fromJson(expectedFile.readAll(), &parseError);
+    if (!expected.isObject() || expected.object().isEmpty()) {
+        return fail(QStringLiteral("%1 must be a JSON object with the fields to check (%2)")
+                        .arg(arguments[3], parseError.errorString()));
+    }
+
+    QProcess run;
+    run.start(tool, {script});
+    if (!run.waitForFinished(kTimeoutMs)) {
+        run.kill();
+        return fail(QStringLiteral("%1 did not finish").arg(tool));
+    }
+    const QByteArray errors = run.readAllStandardError();
+    if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
+        return fail(QStringLiteral("%1 %2 ended with status %3:\n%4")
+                        .arg(tool, script)
+                        .arg(run.exitCode())
+                        .arg(QString::fromLocal8Bit(errors)));
+    }
+    const QList<QByteArray> lines = run.readAllStandardOutput().trimmed().split('\n');
+    const QJsonDocument last = QJsonDocument::fromJson(lines.back(), &parseError);
+    if (!last.isObject()) {
+        return fail(QStringLiteral("the last line is no JSON object (%1): %2")
+                        .arg(parseError.errorString(), QString::fromUtf8(lines.back())));
+    }
+
+    QStringList differences;
+    compare(expected.object(), last.object(), QStringLiteral("snapshot"), differences);
+    if (!differences.isEmpty()) {
+        return fail(differences.join(QLatin1Char('\n')));
+    }
+    return 0;
+}

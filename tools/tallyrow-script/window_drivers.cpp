@@ -1,0 +1,161 @@
+#include "tools/tallyrow-script/window_drivers.h"
+
+#include "mainwindow/frmCalc.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <algorithm>
+#include <functional>
+
+namespace tallyrow::script {
+namespace {
+
+class CalcDriver : public WindowDriver {
+public:
+    explicit CalcDriver(frmCalc& window) : window_(window) {}
+
+    QString name() const override { return QStringLiteral("frmCalc"); }
+    QWidget& widget() const override { return window_; }
+    QWidget* focusedControl() const override { return window_.focusedControl(); }
+    TextBox* textBoxNamed(const QString& name) const override { return window_.textBoxNamed(name); }
+    void mouseEdit(const QString& name, const QString& text) override {
+        window_.mouseEdit(name, text);
+    }
+    Color backColorOf(const QWidget& control) const override {
+        return window_.backColorOf(&control);
+    }
+    bool isTopmost() const override { return window_.isTopmost(); }
+    TwipsGeometry twipsGeometry() const override { return window_.twipsGeometry(); }
+    void setTwipsGeometry(const TwipsGeometry& geometry) override {
+        window_.setTwipsGeometry(geometry);
+    }
+
+    QJsonObject state() const override {
+        const CalcEngine& e = window_.engine();
+        return QJsonObject{
+            {QStringLiteral("mdblTotal"), e.mdblTotal},
+            {QStringLiteral("mdblMemory"), e.mdblMemory},
+            {QStringLiteral("mintMode"), e.mintMode},
+            {QStringLiteral("mstrTapeMark"), QString::fromStdString(e.mstrTapeMark)},
+            {QStringLiteral("mstrPendingOp"), QString::fromStdString(e.mstrPendingOp)},
+            {QStringLiteral("mblnEntryUsed"), e.mblnEntryUsed},
+            {QStringLiteral("mblnEntryPosted"), e.mblnEntryPosted},
+            {QStringLiteral("mblnNewCalc"), e.mblnNewCalc},
+            {QStringLiteral("mblnTempCalc"), e.mblnTempCalc},
+            {QStringLiteral("mblnPointKeyed"), e.mblnPointKeyed},
+        };
+    }
+
+private:
+    frmCalc& window_;
+};
+
+struct WindowKind {
+    QString name;
+    std::function<std::unique_ptr<WindowDriver>(QWidget&)> wrap;
+};
+
+const std::vector<WindowKind>& windowKinds() {
+    static const std::vector<WindowKind> kinds{
+        {QStringLiteral("frmCalc"),
+         [](QWidget& w) -> std::unique_ptr<WindowDriver> {
+             auto* calc = dynamic_cast<frmCalc*>(&w);
+             return calc != nullptr ? std::make_unique<CalcDriver>(*calc) : nullptr;
+         }},
+    };
+    return kinds;
+}
+
+bool isInternalName(const QString& name) {
+    return name.isEmpty() || name.startsWith(QLatin1String("qt_")) ||
+           name.startsWith(QLatin1String("_q_"));
+}
+
+// The window a menu item belongs to: menus are windows of their own (pop-ups), so the
+// item's window is the one its menu bar or its first ordinary widget lives in.
+const QWidget* ownerWindow(const QAction& item) {
+    for (const QObject* o = item.parent(); o != nullptr; o = o->parent()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (w != nullptr && qobject_cast<const QMenu*>(w) == nullptr) {
+            return w->window();
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+const QStringList& knownWindowNames() {
+    static const QStringList names = [] {
+        QStringList list;
+        for (const WindowKind& kind : windowKinds()) {
+            list.append(kind.name);
+        }
+        return list;
+    }();
+    return names;
+}
+
+std::unique_ptr<WindowDriver> driverFor(QWidget& topLevel) {
+    for (const WindowKind& kind : windowKinds()) {
+        if (topLevel.objectName() == kind.name) {
+            return kind.wrap(topLevel);
+        }
+    }
+    return nullptr;
+}
+
+std::vector<QWidget*> controlsOf(const QWidget& window) {
+    const auto* mainWindow = qobject_cast<const QMainWindow*>(&window);
+    const QWidget* client = mainWindow != nullptr ? mainWindow->centralWidget() : nullptr;
+    std::vector<QWidget*> controls;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (isInternalName(w->objectName()) || w == client || w->window() != &window ||
+            qobject_cast<QMenu*>(w) != nullptr || qobject_cast<QMenuBar*>(w) != nullptr) {
+            continue;
+        }
+        controls.push_back(w);
+    }
+    return controls;
+}
+
+QWidget* controlNamed(const QWidget& window, const QString& name) {
+    const std::vector<QWidget*> controls = controlsOf(window);
+    const auto found = std::find_if(controls.begin(), controls.end(),
+                                    [&](const QWidget* w) { return w->objectName() == name; });
+    return found != controls.end() ? *found : nullptr;
+}
+
+std::vector<QAction*> menuItemsOf(const QWidget& window) {
+    std::vector<QAction*> items;
+    for (QAction* item : window.findChildren<QAction*>()) {
+        if (!isInternalName(item->objectName()) && ownerWindow(*item) == &window) {
+            items.push_back(item);
+        }
+    }
+    return items;
+}
+
+QAction* menuItemNamed(const QWidget& window, const QString& name) {
+    const std::vector<QAction*> items = menuItemsOf(window);
+    const auto found = std::find_if(items.begin(), items.end(),
+                                    [&](const QAction* a) { return a->objectName() == name; });
+    return found != items.end() ? *found : nullptr;
+}
+
+bool canBeChosen(const QAction& item) {
+    if (!item.isEnabled() || !item.isVisible() || item.isSeparator()) {
+        return false;
+    }
+    for (const QObject* place : item.associatedObjects()) {
+        const auto* menu = qobject_cast<const QMenu*>(place);
+        if (menu != nullptr && !canBeChosen(*menu->menuAction())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace tallyrow::script
