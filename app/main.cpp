@@ -1,7 +1,7 @@
 // Tallyrow: a desktop printing adding machine. The program takes no arguments; its
 // configuration is the user's settings store alone.
 
-#include "mainwindow/frmCalc.h"
+#include "app/program.h"
 #include "mainwindow/qt_controls.h"
 #include "mainwindow/settings_store.h"
 
@@ -14,9 +14,8 @@ int main(int argc, char* argv[]) {
     tallyrow::QtDialogs dialogs;
     tallyrow::QtClipboard clipboard;
 
-    tallyrow::frmCalc window({settings, dialogs, clipboard});
-    dialogs.setParent(&window);
-    window.show();
-    window.activateWindow();
+    tallyrow::Program program(settings, dialogs, clipboard);
+    program.start();
+    dialogs.setParent(program.calc());
     return QApplication::exec();
 }

@@ -38,7 +38,11 @@ void FocusTracker::moveTo(QWidget* w) {
 bool FocusTracker::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        // A window's first activation gives the focus to its first control: that is a move
+        // too, the first one. Later activations only bring back the focus that was there.
+        const bool returning =
+            reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        if (!returning || current_ == nullptr) {
             runMove(static_cast<QWidget*>(watched));
         }
     }

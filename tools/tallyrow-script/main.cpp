@@ -124,6 +124,15 @@ int run(const Options& options, const Script& script) {
         folder = temporaryFolder.path();
     }
 
+    // The program's temporary files (the tape it hands to an editor) go to a folder of the
+    // run's own, removed at the end: a script run leaves nothing behind.
+    QTemporaryDir programTemporaryFolder;
+    if (!programTemporaryFolder.isValid()) {
+        printError(QStringLiteral("cannot create a temporary folder for the program"));
+        return kExitToolFailure;
+    }
+    qputenv("TMPDIR", QFile::encodeName(programTemporaryFolder.path()));
+
     ProgramSession session(folder);
     try {
         session.start();

@@ -1,9 +1,11 @@
 #include "tools/tallyrow-script/program_session.h"
 
+#include "app/program.h"
 #include "engine/globals.h"
 #include "mainwindow/frmCalc.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 namespace tallyrow::script {
@@ -37,10 +39,10 @@ ProgramSession::~ProgramSession() {
 
 void ProgramSession::start() {
     settings_ = std::make_unique<SettingsStore>(settingsFolder_, kProgramName);
-    calc_ = std::make_unique<frmCalc>(CalcServices{*settings_, sideEffects_, clipboard_});
-    calc_->show();
-    calc_->activateWindow();
-    frmCalc& calc = *calc_;
+    program_ = std::make_unique<Program>(*settings_, sideEffects_, clipboard_, &sideEffects_,
+                                         &sideEffects_);
+    program_->start();
+    frmCalc& calc = *program_->calc();
     if (!QTest::qWaitFor([&calc] { return calc.isActiveWindow() && calc.mblnActivated; },
                          kActivationTimeoutMs)) {
         throw ToolFailure{QStringLiteral("the main window never became active")};
@@ -56,6 +58,17 @@ void ProgramSession::restart() {
 }
 
 void ProgramSession::closeEveryWindow() {
+    // An open modal window (the about box) is closed first, as the user must before the
+    // window under it can be closed; its end may change what that window then writes.
+    while (QApplication::activeModalWidget() != nullptr) {
+        const QPointer<QWidget> modal = QApplication::activeModalWidget();
+        modal->close();
+        settle();
+        // One that refuses to close would be asked for ever.
+        if (modal != nullptr && modal->isVisible()) {
+            break;
+        }
+    }
     // A closed window is closed once: closing it again would run its shutdown again.
     for (const std::unique_ptr<WindowDriver>& window : loadedWindows()) {
         window->widget().close();
@@ -64,7 +77,7 @@ void ProgramSession::closeEveryWindow() {
 }
 
 void ProgramSession::unload() {
-    calc_.reset();
+    program_.reset();
     settle();
     // A new process opens the store afresh; whatever is pending reaches the disk now.
     settings_.reset();

@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace tallyrow {
-class frmCalc;
+class Program;
 }
 
 namespace tallyrow::script {
@@ -59,7 +59,7 @@ private:
     RecordingSideEffects sideEffects_;
     QtClipboard clipboard_;
     std::unique_ptr<SettingsStore> settings_;
-    std::unique_ptr<frmCalc> calc_;
+    std::unique_ptr<Program> program_;
 
     void closeEveryWindow();
     void unload();

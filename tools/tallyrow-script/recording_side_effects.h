@@ -2,7 +2,8 @@
 
 // The one owner of the program's side effects while a script drives it: every message box
 // is recorded and answered at once, beeps are counted, the colour chooser returns what the
-// script said. Nothing is shown to anybody.
+// script said, programs and help requests are recorded instead of being started or shown.
+// Nothing is shown to anybody and nothing is started.
 
 #include "engine/controls.h"
 
@@ -40,12 +41,22 @@ struct SideEffectRecord {
     std::vector<HelpRequest> help;
 };
 
-class RecordingSideEffects : public Dialogs {
+class RecordingSideEffects : public Dialogs, public Programs, public HelpRequests {
 public:
     MessageAnswer messageBox(std::string_view text, std::string_view title, MessageButtons buttons,
                              MessageIcon icon) override;
     void beep() override { ++record_.beeps; }
     std::optional<Color> chooseColor(Color initial) override;
+
+    // Recorded as started when the program would start: PROGRAM is an executable file, by
+    // its path or found on PATH. Otherwise nothing is recorded and the start fails, as it
+    // would for the program.
+    bool start(std::string_view program, const std::vector<std::string>& arguments) override;
+    // The desktop's lookup of the default editor, recorded as the program Qt runs for it
+    // (xdg-open FILE; notepad.exe FILE on Windows). Always taken to succeed: whether the
+    // test machine has a desktop must not change a script's result.
+    bool openInTextEditor(std::string_view file) override;
+    void showHelp(std::string_view file, std::string_view command) override;
 
     // The answer to the next message box that asks Yes or No; after it, Yes again.
     void setNextAnswer(MessageAnswer answer) { nextAnswer_ = answer; }

@@ -3,6 +3,7 @@
 #include "tools/tallyrow-script/snapshot.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QJsonDocument>
 #include <QTest>
 
@@ -30,6 +31,25 @@ bool isShown(const WindowDriver& window, const QWidget& control) {
     return control.isVisibleTo(&window.widget());
 }
 
+// A window under an open modal window (the main window under the about box) takes nothing
+// from a person: no key, click, menu choice, focus or close reaches it.
+bool blockedByModal(const QWidget& window) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == &window) {
+        return false;
+    }
+    if (modal->windowModality() == Qt::ApplicationModal) {
+        return true;
+    }
+    for (const QWidget* owner = modal->parentWidget(); owner != nullptr;
+         owner = owner->parentWidget()) {
+        if (owner->window() == &window) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A click lands in a scroll area's text, not on its frame.
 QWidget& clickTarget(QWidget& control) {
     if (auto* area = qobject_cast<QAbstractScrollArea*>(&control)) {
@@ -53,11 +73,18 @@ std::optional<ScriptError> StepRunner::run(const std::vector<Step>& steps) {
         }
         lastStep_ = step.line;
         ProgramSession::settle();
-        // A window that opens becomes current.
-        for (const QString& name : loadedNames(session_)) {
+        // A window that opens becomes current; when it closes, the one it opened over is
+        // current again.
+        const std::set<QString> after = loadedNames(session_);
+        for (const QString& name : after) {
             if (before.count(name) == 0) {
+                openedOver_.push_back(current_);
                 current_ = name;
             }
+        }
+        while (after.count(current_) == 0 && !openedOver_.empty()) {
+            current_ = openedOver_.back();
+            openedOver_.pop_back();
         }
     }
     return std::nullopt;
@@ -116,13 +143,21 @@ void StepRunner::runStep(const Step& step) {
     case StepKind::Focus:
         focus(step.name);
         break;
-    case StepKind::Caret:
-        focusedTextBox(*currentWindow()).setSelStart(static_cast<std::size_t>(step.first));
+    case StepKind::Caret: {
+        const std::unique_ptr<WindowDriver> window = currentWindow();
+        TextBox& box = focusedTextBox(*window);
+        if (!blockedByModal(window->widget())) {
+            box.setSelStart(static_cast<std::size_t>(step.first));
+        }
         break;
+    }
     case StepKind::Select: {
-        TextBox& box = focusedTextBox(*currentWindow());
-        box.setSelStart(static_cast<std::size_t>(step.first));
-        box.setSelLength(static_cast<std::size_t>(step.second));
+        const std::unique_ptr<WindowDriver> window = currentWindow();
+        TextBox& box = focusedTextBox(*window);
+        if (!blockedByModal(window->widget())) {
+            box.setSelStart(static_cast<std::size_t>(step.first));
+            box.setSelLength(static_cast<std::size_t>(step.second));
+        }
         break;
     }
     case StepKind::Set:
@@ -145,9 +180,13 @@ void StepRunner::runStep(const Step& step) {
         openWindow(step.name);
         current_ = step.name;
         break;
-    case StepKind::Close:
-        openWindow(step.name)->widget().close();
+    case StepKind::Close: {
+        QWidget& window = openWindow(step.name)->widget();
+        if (!blockedByModal(window)) {
+            window.close();
+        }
         break;
+    }
     case StepKind::Minimize:
         openWindow(step.name)->widget().showMinimized();
         break;
@@ -176,6 +215,7 @@ void StepRunner::runStep(const Step& step) {
     case StepKind::Restart:
         session_.restart();
         current_ = QStringLiteral("frmCalc");
+        openedOver_.clear();
         break;
     case StepKind::Dump:
         lastStep_ = step.line;
@@ -189,6 +229,9 @@ void StepRunner::runStep(const Step& step) {
 void StepRunner::type(const QString& text) {
     for (const char32_t c : text.toUcs4()) {
         const std::unique_ptr<WindowDriver> window = currentWindow();
+        if (blockedByModal(window->widget())) {
+            return;
+        }
         QWidget* target = window->focusedControl();
         if (target == nullptr) {
             target = &window->widget();
@@ -207,6 +250,9 @@ void StepRunner::type(const QString& text) {
 
 void StepRunner::pressKey(const KeyStroke& stroke) {
     const std::unique_ptr<WindowDriver> window = currentWindow();
+    if (blockedByModal(window->widget())) {
+        return;
+    }
     QWidget* target = window->focusedControl();
     if (target == nullptr) {
         target = &window->widget();
@@ -219,7 +265,7 @@ void StepRunner::pressKey(const KeyStroke& stroke) {
 void StepRunner::click(const QString& name, bool twice) {
     const std::unique_ptr<WindowDriver> window = currentWindow();
     QWidget& target = control(*window, name);
-    if (!isShown(*window, target)) {
+    if (!isShown(*window, target) || blockedByModal(window->widget())) {
         return;
     }
     QWidget& where = clickTarget(target);
@@ -241,7 +287,7 @@ void StepRunner::chooseMenuItem(const QString& name) {
     if (item == nullptr) {
         throw StepError{QStringLiteral("unknown menu item \"%1\"").arg(name)};
     }
-    if (canBeChosen(*item)) {
+    if (canBeChosen(*item) && !blockedByModal(window->widget())) {
         item->trigger();
     }
 }
@@ -251,7 +297,8 @@ void StepRunner::chooseMenuItem(const QString& name) {
 void StepRunner::focus(const QString& name) {
     const std::unique_ptr<WindowDriver> window = currentWindow();
     QWidget& target = control(*window, name);
-    if (!isShown(*window, target) || !target.isEnabled() || target.focusPolicy() == Qt::NoFocus) {
+    if (!isShown(*window, target) || !target.isEnabled() || target.focusPolicy() == Qt::NoFocus ||
+        blockedByModal(window->widget())) {
         return;
     }
     ProgramSession::activate(window->widget());
@@ -264,7 +311,7 @@ void StepRunner::setText(const QString& name, const QString& text) {
     if (window->textBoxNamed(name) == nullptr) {
         throw StepError{QStringLiteral("%1 is not a text box").arg(name)};
     }
-    if (!isShown(*window, target) || !target.isEnabled()) {
+    if (!isShown(*window, target) || !target.isEnabled() || blockedByModal(window->widget())) {
         return;
     }
     window->mouseEdit(name, text);

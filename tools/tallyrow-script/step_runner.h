@@ -31,6 +31,8 @@ private:
     ProgramSession& session_;
     Printer print_;
     QString current_ = QStringLiteral("frmCalc");
+    // The windows that were current when the windows opened over them opened, innermost last.
+    std::vector<QString> openedOver_;
     int lastStep_ = 0;
 
     void runStep(const Step& step);

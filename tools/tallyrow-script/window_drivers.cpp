@@ -1,6 +1,9 @@
 #include "tools/tallyrow-script/window_drivers.h"
 
+#include "annuity/window/frmAnnuity.h"
+#include "mainwindow/frmAbout.h"
 #include "mainwindow/frmCalc.h"
+#include "mainwindow/units.h"
 
 #include <QMainWindow>
 #include <QMenu>
@@ -52,6 +55,85 @@ private:
     frmCalc& window_;
 };
 
+// The financial calculator: fixed in size, with its configuration and timing as its state.
+class AnnuityDriver : public WindowDriver {
+public:
+    explicit AnnuityDriver(frmAnnuity& window) : window_(window) {}
+
+    QString name() const override { return QStringLiteral("frmAnnuity"); }
+    QWidget& widget() const override { return window_; }
+    QWidget* focusedControl() const override { return window_.focusedControl(); }
+    TextBox* textBoxNamed(const QString& name) const override { return window_.textBoxNamed(name); }
+    // The fields have no mouse handling of their own; their change handling runs.
+    void mouseEdit(const QString& name, const QString& text) override {
+        if (TextBox* box = window_.textBoxNamed(name)) {
+            box->setFocus();
+            box->setText(text.toStdString());
+        }
+    }
+    Color backColorOf(const QWidget& control) const override {
+        return window_.backColorOf(&control);
+    }
+    bool isTopmost() const override { return false; }
+    TwipsGeometry twipsGeometry() const override {
+        const QRect frame = window_.frameGeometry();
+        return {static_cast<float>(window_.twipsLeft()), static_cast<float>(window_.twipsTop()),
+                static_cast<float>(pixelsToTwips(frame.height())),
+                static_cast<float>(pixelsToTwips(frame.width()))};
+    }
+    // Its size is fixed: only the place changes.
+    void setTwipsGeometry(const TwipsGeometry& geometry) override {
+        window_.moveTwips(static_cast<int>(geometry.left), static_cast<int>(geometry.top));
+    }
+    QJsonObject state() const override {
+        return QJsonObject{
+            {QStringLiteral("mintConfiguration"), window_.mintConfiguration},
+            {QStringLiteral("mintDue"), window_.mintDue},
+            {QStringLiteral("msngPVSign"), static_cast<double>(window_.msngPVSign)},
+            {QStringLiteral("msngPmtSign"), static_cast<double>(window_.msngPmtSign)},
+            {QStringLiteral("msngFVSign"), static_cast<double>(window_.msngFVSign)},
+        };
+    }
+
+private:
+    frmAnnuity& window_;
+};
+
+// The about box: fixed in size, with nothing of its own to show beyond its controls.
+class AboutDriver : public WindowDriver {
+public:
+    explicit AboutDriver(frmAbout& window) : window_(window) {}
+
+    QString name() const override { return QStringLiteral("frmAbout"); }
+    QWidget& widget() const override { return window_; }
+    QWidget* focusedControl() const override { return window_.focusWidget(); }
+    TextBox* textBoxNamed(const QString& name) const override { return window_.textBoxNamed(name); }
+    // The contact box is read-only: a mouse edit leaves it as it is.
+    void mouseEdit(const QString& /*name*/, const QString& /*text*/) override {}
+    Color backColorOf(const QWidget& control) const override {
+        const QVariant stored = control.property("backColor");
+        return stored.isValid() ? stored.value<Color>() : kButtonFaceColor;
+    }
+    bool isTopmost() const override {
+        return window_.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    }
+    TwipsGeometry twipsGeometry() const override {
+        const QRect frame = window_.frameGeometry();
+        return {static_cast<float>(pixelsToTwips(frame.x())),
+                static_cast<float>(pixelsToTwips(frame.y())),
+                static_cast<float>(pixelsToTwips(frame.height())),
+                static_cast<float>(pixelsToTwips(frame.width()))};
+    }
+    // Its size is fixed: only the place changes.
+    void setTwipsGeometry(const TwipsGeometry& geometry) override {
+        window_.move(twipsToPixels(geometry.left), twipsToPixels(geometry.top));
+    }
+    QJsonObject state() const override { return {}; }
+
+private:
+    frmAbout& window_;
+};
+
 struct WindowKind {
     QString name;
     std::function<std::unique_ptr<WindowDriver>(QWidget&)> wrap;
@@ -63,6 +145,16 @@ const std::vector<WindowKind>& windowKinds() {
          [](QWidget& w) -> std::unique_ptr<WindowDriver> {
              auto* calc = dynamic_cast<frmCalc*>(&w);
              return calc != nullptr ? std::make_unique<CalcDriver>(*calc) : nullptr;
+         }},
+        {QStringLiteral("frmAnnuity"),
+         [](QWidget& w) -> std::unique_ptr<WindowDriver> {
+             auto* annuity = dynamic_cast<frmAnnuity*>(&w);
+             return annuity != nullptr ? std::make_unique<AnnuityDriver>(*annuity) : nullptr;
+         }},
+        {QStringLiteral("frmAbout"),
+         [](QWidget& w) -> std::unique_ptr<WindowDriver> {
+             auto* about = dynamic_cast<frmAbout*>(&w);
+             return about != nullptr ? std::make_unique<AboutDriver>(*about) : nullptr;
          }},
     };
     return kinds;

@@ -1,0 +1,789 @@
+#include "annuity/financial_functions.h"
+
+#include "engine/runtime_failure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <optional>
+#include <utility>
+
+// How the functions stay accurate:
+//
+// - (1+r)^n is never formed as a power. Its logarithm L = n ln(1+r) is carried as an
+//   unevaluated sum of two doubles (about 106 bits), because an error of one unit in the
+//   last place of L is an error of |L| units in (1+r)^n; with L itself nearly exact,
+//   (1+r)^n and (1+r)^n - 1 = expm1(L) are as good as exp and expm1.
+// - ((1+r)^n - 1)/r is expm1(L)/r, which keeps every digit at rates far below the last digit
+//   of 1 + r (1e-12 a period), where the difference (1+r)^n - 1 would keep none.
+// - Where L > 0 the equation is divided through by (1+r)^n and worked with
+//   (1 - (1+r)^-n)/r, which cannot overflow; where L < 0 it is used as it stands. So a
+//   growth factor beyond a double never reaches a result that is itself finite.
+// - The amounts are scaled together by a power of two (exact) so that the largest is near
+//   1: PMT, PV and FV are linear in them and NPER and RATE do not depend on their scale, so
+//   enormous amounts cannot overflow on the way to an answer that fits.
+// - Sums that may cancel are formed with std::fma, which rounds once.
+//
+// The build keeps floating-point contraction off for this file (see CMakeLists.txt): the
+// error-free sums below depend on every operation being rounded as written.
+
+namespace tallyrow {
+
+namespace {
+
+constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+[[noreturn]] void noFiniteAnswer() {
+    throw RuntimeFailure(RuntimeFailure::InvalidArgument);
+}
+
+// An answer computed from finite arguments: infinite means it lies beyond a double; NaN
+// can only come from a degenerate argument and means there is no answer.
+double finiteAnswer(double value) {
+    if (std::isnan(value)) {
+        noFiniteAnswer();
+    }
+    if (std::isinf(value)) {
+        throw RuntimeFailure(RuntimeFailure::Overflow);
+    }
+    return value;
+}
+
+void requireFinite(std::initializer_list<double> values) {
+    for (const double value : values) {
+        if (!std::isfinite(value)) {
+            noFiniteAnswer();
+        }
+    }
+}
+
+// A rate of -100 % a period or below leaves nothing to grow or discount: (1+r)^n is zero
+// or has no real value for a fractional n.
+void requireRate(double r) {
+    if (!(r > -1)) {
+        noFiniteAnswer();
+    }
+}
+
+// The power of two that brings the largest amount near 1; 0 when all are zero.
+int amountScale(std::initializer_list<double> amounts) {
+    double largest = 0;
+    for (const double amount : amounts) {
+        largest = std::max(largest, std::fabs(amount));
+    }
+    return largest == 0 ? 0 : -std::ilogb(largest);
+}
+
+// -------------------------------------------------------------------------------------------
+// Double-double arithmetic: hi + lo with |lo| at most half a unit in the last place of hi.
+
+struct Pair {
+    double hi = 0;
+    double lo = 0;
+};
+
+Pair twoSum(double a, double b) {
+    const double sum = a + b;
+    const double bPart = sum - a;
+    return {sum, (a - (sum - bPart)) + (b - bPart)};
+}
+
+// For |a| >= |b|.
+Pair quickTwoSum(double a, double b) {
+    const double sum = a + b;
+    return {sum, b - (sum - a)};
+}
+
+Pair twoProduct(double a, double b) {
+    const double product = a * b;
+    return {product, std::fma(a, b, -product)};
+}
+
+Pair operator+(Pair a, Pair b) {
+    Pair sum = twoSum(a.hi, b.hi);
+    const Pair low = twoSum(a.lo, b.lo);
+    sum.lo += low.hi;
+    sum = quickTwoSum(sum.hi, sum.lo);
+    sum.lo += low.lo;
+    return quickTwoSum(sum.hi, sum.lo);
+}
+
+Pair operator-(Pair a) {
+    return {-a.hi, -a.lo};
+}
+
+Pair operator*(Pair a, Pair b) {
+    Pair product = twoProduct(a.hi, b.hi);
+    product.lo += a.hi * b.lo + a.lo * b.hi;
+    return quickTwoSum(product.hi, product.lo);
+}
+
+Pair operator/(Pair a, Pair b) {
+    const double q1 = a.hi / b.hi;
+    Pair rest = a + -(b * Pair{q1, 0});
+    const double q2 = rest.hi / b.hi;
+    rest = rest + -(b * Pair{q2, 0});
+    const double q3 = rest.hi / b.hi;
+    return quickTwoSum(q1, q2) + Pair{q3, 0};
+}
+
+// ln 2 to about 107 bits.
+constexpr Pair kLn2 = {0x1.62e42fefa39efp-1, 0x1.abc9e3b39803fp-56};
+// ln 2 split so that j times the first part is exact for |j| < 2^21 (Cody and Waite).
+constexpr double kLn2Head = 0x1.62e42feep-1;
+constexpr double kLn2Tail = 0x1.a39ef35793c76p-33;
+constexpr double kSqrtHalf = 0.70710678118654752440;
+
+// ln(1 + r) for r > -1 to about 106 bits.
+Pair log1pPair(double r) {
+    if (std::fabs(r) < 1e-20) {
+        // r - r^2/2; the next term is below the last bit of the pair.
+        return {r, -0.5 * r * r};
+    }
+    // 1 + r = m 2^k with m in [sqrt(1/2), sqrt(2)), both parts exact.
+    const Pair u = twoSum(1.0, r);
+    int k = 0;
+    static_cast<void>(std::frexp(u.hi, &k));
+    if (std::ldexp(u.hi, -k) < kSqrtHalf) {
+        --k;
+    }
+    const Pair m = {std::ldexp(u.hi, -k), std::ldexp(u.lo, -k)};
+    // ln m = 2 atanh z with z = (m - 1)/(m + 1), |z| <= 0.1716; m.hi - 1 is exact.
+    const Pair z = (Pair{m.hi - 1.0, 0} + Pair{m.lo, 0}) / (twoSum(m.hi, 1.0) + Pair{m.lo, 0});
+    const Pair w = z * z;
+    // atanh z / z = sum of w^j / (2j + 1); enough terms for 2^-110.
+    const int terms =
+        w.hi < 1e-300 ? 0 : static_cast<int>(std::ceil(-76.3 / std::log(w.hi))); // <= 22
+    Pair series = Pair{1, 0} / Pair{2.0 * terms + 1, 0};
+    for (int j = terms - 1; j >= 0; --j) {
+        series = series * w + Pair{1, 0} / Pair{2.0 * j + 1, 0};
+    }
+    return Pair{static_cast<double>(k), 0} * kLn2 + Pair{2, 0} * z * series;
+}
+
+// n ln(1 + r) as a pair; an n ln(1+r) beyond a double keeps its infinity.
+Pair growthExponent(double r, double n) {
+    if (r == 0) {
+        return {};
+    }
+    const Pair l = log1pPair(r);
+    const Pair exponent = Pair{n, 0} * l;
+    if (!std::isfinite(exponent.hi)) {
+        return {n * l.hi, 0};
+    }
+    return exponent;
+}
+
+// c e^L, with e^L split into 2^j e^red (|red| <= ln2/2) so that neither an intermediate
+// power nor the amount overflows before the product is known.
+double scaledExp(Pair exponent, double c) {
+    if (c == 0) {
+        return c; // nothing grows, however far
+    }
+    if (!std::isfinite(c) || std::isnan(exponent.hi)) {
+        return c * std::exp(exponent.hi);
+    }
+    // Beyond +-1500 the product overflows or vanishes for every finite c.
+    if (exponent.hi > 1500) {
+        return std::copysign(kInfinity, c);
+    }
+    if (exponent.hi < -1500) {
+        return std::copysign(0.0, c);
+    }
+    const double j = std::nearbyint(exponent.hi / kLn2.hi);
+    const double reduced = ((exponent.hi - j * kLn2Head) - j * kLn2Tail) + exponent.lo;
+    int e = 0;
+    const double mantissa = std::frexp(c, &e);
+    return std::ldexp(mantissa * std::exp(reduced), e + static_cast<int>(j));
+}
+
+// The growth of one unit over n periods at the rate r, in the forms the functions need.
+struct Growth {
+    Pair exponent;     // L = n ln(1+r)
+    bool flat = false; // L below every digit: (1+r)^n is 1
+    double g = 1;      // (1+r)^n, may be infinite
+    double h = 1;      // (1+r)^-n, may be infinite
+    double E = 0;      // (1+r)^n - 1
+    double D = 0;      // 1 - (1+r)^-n
+    double A = 0;      // ((1+r)^n - 1)/r: what payments at the end grow to, finite when L <= 0
+    double B = 0;      // (1 - (1+r)^-n)/r: what they are worth today, finite when L >= 0
+};
+
+// (e^L - 1) and (1 - e^-L) for L of either size.
+void growthDifferences(Pair L, double g, double h, double& E, double& D) {
+    if (std::fabs(L.hi) < 1) {
+        // expm1 keeps the digits that g - 1 cancels; the low part of L moves it along its
+        // slope e^L.
+        E = std::fma(std::exp(L.hi), L.lo, std::expm1(L.hi));
+        D = std::fma(std::exp(-L.hi), L.lo, -std::expm1(-L.hi));
+    } else {
+        E = g - 1;
+        D = 1 - h;
+    }
+}
+
+Growth growthOf(double r, double n) {
+    Growth q;
+    q.exponent = growthExponent(r, n);
+    const Pair& L = q.exponent;
+    if (std::fabs(L.hi) < 1e-290) {
+        // ((1+r)^n - 1)/r = n ln(1+r)/r (1 + L/2 + ...), and L/2 is below every digit.
+        q.flat = true;
+        const double perPeriod = r == 0 ? 1.0 : log1pPair(r).hi / r;
+        q.A = q.B = n * perPeriod;
+        q.E = q.D = L.hi;
+        return q;
+    }
+    q.g = scaledExp(L, 1.0);
+    q.h = scaledExp(-L, 1.0);
+    growthDifferences(L, q.g, q.h, q.E, q.D);
+    q.A = q.E / r;
+    q.B = q.D / r;
+    return q;
+}
+
+// The payment with its timing factor, p (1 + r t).
+double timedPayment(double p, double r, int t) {
+    return t != 0 ? std::fma(p, r, p) : p;
+}
+
+} // namespace
+
+double PMT(double r, double n, double v, double f, int t) {
+    requireFinite({r, n, v, f});
+    requireRate(r);
+    if (n == 0) {
+        noFiniteAnswer(); // no period to pay in
+    }
+    const int scale = amountScale({v, f});
+    v = std::ldexp(v, scale);
+    f = std::ldexp(f, scale);
+    const Growth q = growthOf(r, n);
+    const double timing = t != 0 ? 1 + r : 1;
+    double p = 0;
+    if (q.flat || q.exponent.hi < 0) {
+        p = -std::fma(v, q.g, f) / (timing * q.A);
+    } else {
+        // Divided through by (1+r)^n: tends to -v r/(1 + r t) as the term grows.
+        p = -std::fma(f, q.h, v) / (timing * q.B);
+    }
+    return finiteAnswer(std::ldexp(p, -scale));
+}
+
+double FV(double r, double n, double p, double v, int t) {
+    requireFinite({r, n, p, v});
+    requireRate(r);
+    const int scale = amountScale({p, v});
+    p = std::ldexp(p, scale);
+    v = std::ldexp(v, scale);
+    const Growth q = growthOf(r, n);
+    const double pk = timedPayment(p, r, t);
+    double f = 0;
+    if (q.flat) {
+        f = -std::fma(pk, q.A, v);
+    } else if (q.exponent.hi < 0) {
+        f = -std::fma(v, q.g, pk * q.A);
+    } else {
+        // The value today grown by (1+r)^n, so that only a future value beyond a double
+        // overflows.
+        f = -scaledExp(q.exponent, std::fma(pk, q.B, v));
+    }
+    return finiteAnswer(std::ldexp(f, -scale));
+}
+
+double PV(double r, double n, double p, double f, int t) {
+    requireFinite({r, n, p, f});
+    requireRate(r);
+    const int scale = amountScale({p, f});
+    p = std::ldexp(p, scale);
+    f = std::ldexp(f, scale);
+    const Growth q = growthOf(r, n);
+    const double pk = timedPayment(p, r, t);
+    double v = 0;
+    if (q.flat) {
+        v = -std::fma(pk, q.A, f);
+    } else if (q.exponent.hi > 0) {
+        v = -std::fma(f, q.h, pk * q.B);
+    } else {
+        // The value at the end discounted by (1+r)^-n, which may exceed a double.
+        v = -scaledExp(-q.exponent, std::fma(pk, q.A, f));
+    }
+    return finiteAnswer(std::ldexp(v, -scale));
+}
+
+double NPER(double r, double p, double v, double f, int t) {
+    requireFinite({r, p, v, f});
+    requireRate(r);
+    const int scale = amountScale({p, v, f});
+    p = std::ldexp(p, scale);
+    v = std::ldexp(v, scale);
+    f = std::ldexp(f, scale);
+    if (r == 0) {
+        if (p == 0) {
+            noFiniteAnswer(); // nothing is paid and nothing grows
+        }
+        return finiteAnswer(-(v + f) / p);
+    }
+    // (1+r)^n = num/den, and ln((1+r)^n) = log1p(x) with x = num/den - 1 written without
+    // the difference, which cancels at small rates.
+    const double pk = timedPayment(p, r, t);
+    double num = 0;
+    double den = 0;
+    double x = 0;
+    if (std::fabs(r) < 1) {
+        num = std::fma(-f, r, pk);
+        den = std::fma(v, r, pk);
+        x = -r * (f + v) / den;
+    } else {
+        // The same divided by r, which keeps a huge rate from overflowing the products.
+        const double perRate = p / r + (t != 0 ? p : 0.0);
+        num = perRate - f;
+        den = perRate + v;
+        x = -(f + v) / den;
+    }
+    // (1+r)^n would have to be zero, infinite or negative: no term reaches the balance.
+    if (num == 0 || den == 0 || (num < 0) != (den < 0)) {
+        noFiniteAnswer();
+    }
+    double lnGrowth = 0;
+    if (std::fabs(x) < 0.5) {
+        lnGrowth = std::log1p(x);
+    } else {
+        const double ratio = num / den;
+        lnGrowth = std::isnormal(ratio) ? std::log(ratio)
+                                        : std::log(std::fabs(num)) - std::log(std::fabs(den));
+    }
+    return finiteAnswer(lnGrowth / log1pPair(r).hi);
+}
+
+// -------------------------------------------------------------------------------------------
+// RATE
+//
+// The equation is solved in its payment form
+//
+//     Phi(r) = v beta(r) + f eps(r) + p (1 + r t) = 0,
+//     beta(r) = r / (1 - (1+r)^-n),   eps(r) = r / ((1+r)^n - 1) = beta(r) - r,
+//
+// the annuity equation divided by ((1+r)^n - 1)/r, which is positive for every rate above -1
+// when n > 0: the same roots, and Phi = (1 + r t)(p - PMT(r)). Unlike the equation itself
+// Phi neither overflows nor flattens out exponentially: beta lies between max(r, 0) and
+// max(r, 0) + 1/n, a hinge rounded off over rates of about 1/n, so Phi is close to a straight
+// line on either side of its bend and Newton's method is nearly exact there.
+//
+// Written Phi(r) = (v + f) beta(r) + (p t - f) r + p, it is a multiple of beta plus a line,
+// and beta is convex for n > 1 and concave for n < 1 (n = 1 makes Phi a line). So
+// Psi = sigma Phi, with sigma chosen by the signs of v + f and of n - 1, is convex on the
+// whole domain, which settles everything a safeguard needs to know:
+//
+// - Psi has at most two roots above -1.
+// - From a point where Psi > 0, Newton's step never passes the nearest root in the
+//   direction of descent (a tangent of a convex function lies below it); the iterates
+//   close in on that root from one side. If they leave the domain or pass the lowest point
+//   of Psi while Psi stays positive, there is no root at all.
+// - A point where Psi < 0 lies between the roots, one on each side at most. Newton's step
+//   from it lands where Psi >= 0, giving a bracket, unless it leaves the domain; the roots
+//   of the two straight lines that Phi approaches at the ends of the domain give brackets as
+//   well, and failing those a geometric search towards -1 or infinity does.
+// - With two roots the one nearer 0.1 is chosen by testing Psi at the point as far from 0.1
+//   on the other side as the root found.
+//
+// Inside a bracket the search takes Newton's steps while they stay inside and shrink the
+// step at least by half every two steps, the secant through the bracket when they do not,
+// and halves the bracket when neither does (on the scale of
+// ln(1+r) when it spans a wide range of growth factors). Where the bend of Phi dominates its
+// slope, far out on the bend, Phi is an exponential that decays like e^-|L| balanced against
+// a line (a long savings plan at a high rate: the future value's share f r/((1+r)^n - 1)
+// against the payment); Newton's method crawls along such a curve one unit of L a step, so
+// there the step is Newton's on the logarithms of the two sides, which are nearly straight. A value
+// of Psi within the rounding noise of its own terms counts as a root. Near -1 the residual is
+// written as its limit there plus terms that vanish, so that a residual shrinking towards a limit
+// of zero as the rate drifts to -1 is never taken for a root.
+
+namespace {
+
+constexpr double kStartRate = 0.1;
+constexpr int kMaxSteps = 200;
+
+class RateSearch {
+public:
+    RateSearch(double n, double p, double v, double f, int t)
+        : n_(n), p_(p), v_(v), f_(f), t_(t != 0 ? 1.0 : 0.0), curvature_(v + f),
+          leftSlope_(p * t_ - f), rightSlope_(v + p * t_), leftLimit_(p * (1 - t_) + f),
+          sigma_((curvature_ > 0) == (n > 1) ? 1.0 : -1.0) {}
+
+    std::optional<double> run();
+    int evaluations() const { return evaluations_; }
+
+private:
+    struct Point {
+        double x;
+        double psi;
+        double slope;
+        double noise;
+        double next; // the step proposed from here
+    };
+
+    Point at(double x);
+    static bool settled(const Point& point) { return std::fabs(point.psi) <= point.noise; }
+    double polish(const Point& point, double lo, double hi) const;
+    bool mayHoldRoot(int side) const;
+    std::optional<double> descend(Point positive);
+    std::optional<double> bracketed(Point positive, Point negative);
+    std::optional<double> rootOnSide(int side, const Point& start);
+    static double split(double lo, double hi);
+
+    double n_, p_, v_, f_, t_;
+    double curvature_;  // v + f
+    double leftSlope_;  // p t - f: the slope of Phi far below 0
+    double rightSlope_; // v + p t: the slope of Phi far above 0
+    double leftLimit_;  // Phi at -1: p (1 - t) + f
+    double sigma_;
+    int evaluations_ = 0;
+};
+
+RateSearch::Point RateSearch::at(double x) {
+    ++evaluations_;
+    const Pair l = x == 0 ? Pair{} : log1pPair(x);
+    const Pair L = growthExponent(x, n_);
+    double beta = 0;
+    double eps = 0;
+    double betaSlope = 0;
+    double epsSlope = 0;
+    const double q = x == 0 ? 1.0 : x / ((1 + x) * l.hi); // n r/(1+r) = L q
+    if (std::fabs(L.hi) < 1e-6) {
+        // The slope formula below cancels as L goes to 0; its expansion in L does not:
+        // beta = (r/L)(1 + L/2 + L^2/12), beta' = (1 - q)/L + 1/2 + L (1 + q)/12.
+        const double perPeriod = x == 0 ? 1.0 : l.hi / x; // ln(1+r)/r
+        const double rOverL = 1 / (n_ * perPeriod);
+        beta = rOverL * (1 + L.hi / 2 + L.hi * L.hi / 12);
+        eps = beta - x;
+        // 1 - q = r/2 (1 - 5r/6) + O(r^3) for small r, where 1 - q itself cancels.
+        const double oneMinusQOverL =
+            std::fabs(x) < 1e-4 ? (1 - 5 * x / 6) / (2 * n_ * perPeriod) : (1 - q) / L.hi;
+        betaSlope = oneMinusQOverL + 0.5 + L.hi * (1 + q) / 12;
+        epsSlope = betaSlope - 1;
+    } else {
+        double E = 0;
+        double D = 0;
+        growthDifferences(L, scaledExp(L, 1.0), scaledExp(-L, 1.0), E, D);
+        beta = x / D;
+        eps = x / E;
+        // (1+r)^-n / D^2 = (1+r)^n / E^2 = 1/(E D), which vanishes where either overflows.
+        const double s = 1 / (E * D);
+        const double Ls = s == 0 ? 0.0 : L.hi * s;
+        betaSlope = 1 / D - Ls * q;
+        epsSlope = 1 / E - Ls * q;
+    }
+    double value = 0;
+    double size = 0;
+    if (x < -0.5) {
+        const double line = leftSlope_ * (1 + x);
+        const double curve = curvature_ * beta;
+        value = std::fma(curvature_, beta, std::fma(leftSlope_, 1 + x, leftLimit_));
+        size = std::fabs(leftLimit_) + std::fabs(line) + std::fabs(curve);
+    } else {
+        const double pk = timedPayment(p_, x, t_ != 0 ? 1 : 0);
+        value = std::fma(v_, beta, std::fma(f_, eps, pk));
+        size = std::fabs(v_ * beta) + std::fabs(f_ * eps) + std::fabs(pk);
+    }
+    const double slope = v_ * betaSlope + f_ * epsSlope + p_ * t_;
+    // Phi = bend + line: above 0 the bend is (v + f) eps and the line (v + p t) r + p, below 0
+    // the bend is (v + f) beta and the line (p t - f) r + p.
+    const bool above = x >= 0;
+    const double bend = curvature_ * (above ? eps : beta);
+    const double bendSlope = curvature_ * (above ? epsSlope : betaSlope);
+    const double lineSlope = above ? rightSlope_ : leftSlope_;
+    const double line = std::fma(lineSlope, x, p_);
+    double next = slope != 0 ? x - value / slope : kNaN;
+    if (std::fabs(bendSlope) > std::fabs(lineSlope) &&
+        ((bend > 0 && line < 0) || (bend < 0 && line > 0))) {
+        const double logStep = std::log(bend / -line) / (bendSlope / bend - lineSlope / line);
+        if (std::isfinite(logStep)) {
+            next = x - logStep;
+        }
+    }
+    // The residual cannot be smaller than its terms' rounding, nor than its change over the
+    // rounding of the rate itself: no double lies nearer the root than half a unit.
+    const double noise = 8 * kEpsilon * size + 2 * kEpsilon * std::fabs(slope * x);
+    return {x, sigma_ * value, sigma_ * slope, noise, next};
+}
+
+// One last Newton step from a point that is a root to within its noise moves it to where
+// the computed residual, whose error is smaller than the noise bound, says the root is.
+double RateSearch::polish(const Point& point, double lo, double hi) const {
+    if (point.slope == 0) {
+        return point.x;
+    }
+    const double step = point.psi / point.slope;
+    const double x = point.x - step;
+    if (std::isfinite(x) && x > lo && x < hi && std::fabs(step) <= 1e-8 * std::fabs(point.x)) {
+        return x;
+    }
+    return point.x;
+}
+
+// Whether the limit of Psi at that end of the domain (-1 for side -1, infinity for +1) is
+// positive, which a root between the start and that end needs.
+bool RateSearch::mayHoldRoot(int side) const {
+    if (side < 0) {
+        return sigma_ * leftLimit_ > 0;
+    }
+    // Far above 0 Phi follows (v + p t) r; when that slope is lost in rounding the search
+    // decides.
+    if (std::fabs(rightSlope_) > 4 * kEpsilon * (std::fabs(v_) + std::fabs(p_))) {
+        return sigma_ * rightSlope_ > 0;
+    }
+    return true;
+}
+
+// Halves a bracket, on the scale of ln(1+r) when its growth factors differ by more than 4.
+double RateSearch::split(double lo, double hi) {
+    if ((1 + hi) > 4 * (1 + lo)) {
+        return std::expm1(0.5 * (std::log1p(lo) + std::log1p(hi)));
+    }
+    return lo + 0.5 * (hi - lo);
+}
+
+std::optional<double> RateSearch::descend(Point positive) {
+    for (int step = 0; step < kMaxSteps; ++step) {
+        if (settled(positive)) {
+            return polish(positive, -1, kInfinity);
+        }
+        if (positive.slope == 0) {
+            return std::nullopt; // the lowest point of Psi, above zero
+        }
+        const double x = positive.x - positive.psi / positive.slope;
+        if (!(x > -1) || !std::isfinite(x)) {
+            return std::nullopt; // the tangent leaves the domain before meeting zero
+        }
+        if (std::fabs(x - positive.x) <= 4 * kEpsilon * std::fabs(x)) {
+            return x;
+        }
+        const Point next = at(x);
+        if (settled(next)) {
+            return polish(next, -1, kInfinity);
+        }
+        if (next.psi < 0) {
+            return bracketed(positive, next);
+        }
+        if ((next.slope > 0) != (positive.slope > 0) || next.slope == 0) {
+            return std::nullopt; // passed the lowest point of Psi without meeting zero
+        }
+        positive = next;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> RateSearch::bracketed(Point positive, Point negative) {
+    // From the positive side Newton's steps stay inside the bracket for a convex Psi.
+    Point current = positive;
+    double lastStep = kInfinity;
+    double stepBefore = kInfinity;
+    for (int step = 0; step < kMaxSteps; ++step) {
+        const double lo = std::min(positive.x, negative.x);
+        const double hi = std::max(positive.x, negative.x);
+        if (settled(current)) {
+            return polish(current, lo, hi);
+        }
+        if (hi - lo <= 4 * kEpsilon * std::max(std::fabs(lo), std::fabs(hi))) {
+            return std::fabs(positive.psi) < std::fabs(negative.psi) ? positive.x : negative.x;
+        }
+        const auto acceptable = [&](double y) {
+            return y > lo && y < hi && std::fabs(y - current.x) <= 0.5 * stepBefore;
+        };
+        double x = current.next;
+        if (acceptable(x)) {
+            if (std::fabs(x - current.x) <= 4 * kEpsilon * std::fabs(x)) {
+                return x;
+            }
+        } else {
+            // The secant through the bracket, else its middle.
+            x = positive.x -
+                positive.psi * (negative.x - positive.x) / (negative.psi - positive.psi);
+            if (!acceptable(x)) {
+                x = split(lo, hi);
+            }
+        }
+        stepBefore = lastStep;
+        lastStep = std::fabs(x - current.x);
+        const Point next = at(x);
+        if (settled(next)) {
+            return polish(next, lo, hi);
+        }
+        if (next.psi > 0) {
+            positive = next;
+        } else {
+            negative = next;
+        }
+        current = next;
+    }
+    return std::nullopt;
+}
+
+// The root between the start (where Psi < 0) and the end of the domain on that side.
+std::optional<double> RateSearch::rootOnSide(int side, const Point& start) {
+    if (!mayHoldRoot(side)) {
+        return std::nullopt;
+    }
+    const auto onSide = [&](double x) {
+        return std::isfinite(x) && x > -1 && (side > 0 ? x > start.x : x < start.x);
+    };
+    // Points where Psi >= 0 for a convex Psi: Newton's step from the start, and (for n > 1,
+    // where Phi - sigma |v + f| beta is the line) the root of the line Phi approaches at
+    // that end. The nearer one is closer to the root.
+    std::optional<double> candidate;
+    const double newton = start.slope != 0 ? start.x - start.psi / start.slope : kNaN;
+    if (onSide(newton)) {
+        candidate = newton;
+    }
+    if (n_ > 1) {
+        const double slope = side < 0 ? leftSlope_ : rightSlope_;
+        const double lineRoot = slope != 0 ? -p_ / slope : kNaN;
+        if (onSide(lineRoot) &&
+            (!candidate || std::fabs(lineRoot - start.x) < std::fabs(*candidate - start.x))) {
+            candidate = lineRoot;
+        }
+    }
+    Point negative = start;
+    if (candidate) {
+        const Point point = at(*candidate);
+        if (settled(point)) {
+            return polish(point, -1, kInfinity);
+        }
+        if (point.psi > 0) {
+            return bracketed(point, negative);
+        }
+        negative = point;
+    }
+    // Towards the end: 1 + r multiplied or divided by 2^4, 2^8, 2^16, ..., reaching the
+    // last double within ten steps, the last one tried on the way.
+    bool lastTried = false;
+    for (int exponent = 4; exponent <= 2048 && !lastTried; exponent *= 2) {
+        double x = std::ldexp(1 + negative.x, side * exponent) - 1;
+        if (side < 0 && !(x > -1)) {
+            x = std::nextafter(-1.0, 0.0);
+            lastTried = true;
+        } else if (side > 0 && !std::isfinite(x)) {
+            x = std::numeric_limits<double>::max();
+            lastTried = true;
+        }
+        if (x == negative.x) {
+            break;
+        }
+        const Point point = at(x);
+        if (settled(point)) {
+            return polish(point, -1, kInfinity);
+        }
+        if (point.psi > 0) {
+            return bracketed(point, negative);
+        }
+        negative = point;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> RateSearch::run() {
+    const Point start = at(kStartRate);
+    if (settled(start)) {
+        return kStartRate;
+    }
+    if (start.psi > 0) {
+        return descend(start);
+    }
+    // Psi < 0 at the start: at most one root on each side of it. Newton's step points to the
+    // side where Psi rises.
+    const int first = start.slope < 0 ? -1 : 1;
+    const std::optional<double> found = rootOnSide(first, start);
+    if (!found) {
+        return rootOnSide(-first, start);
+    }
+    if (!mayHoldRoot(-first)) {
+        return found;
+    }
+    // A root on the other side is nearer 0.1 only if Psi is back above zero at the same
+    // distance there.
+    const double mirror = kStartRate - first * std::fabs(*found - kStartRate);
+    if (!(mirror > -1)) {
+        // Every rate above -1 on that side is nearer than the root found.
+        const std::optional<double> other = rootOnSide(-first, start);
+        return other ? other : found;
+    }
+    const Point point = at(mirror);
+    if (settled(point)) {
+        return polish(point, -1, kInfinity);
+    }
+    if (point.psi < 0) {
+        return found;
+    }
+    const std::optional<double> other = bracketed(point, start);
+    return other ? other : found;
+}
+
+} // namespace
+
+RateSolution solveRate(double n, double p, double v, double f, int t) {
+    requireFinite({n, p, v, f});
+    if (n == 0) {
+        noFiniteAnswer(); // v + f = 0 holds for every rate or for none
+    }
+    if (n < 0) {
+        // n periods before today: the same equation over -n periods with the present and
+        // future values exchanged and the payments reversed.
+        n = -n;
+        p = -p;
+        std::swap(v, f);
+    }
+    const int scale = amountScale({p, v, f});
+    if (p == 0 && v == 0 && f == 0) {
+        noFiniteAnswer(); // every rate solves 0 = 0
+    }
+    p = std::ldexp(p, scale);
+    v = std::ldexp(v, scale);
+    f = std::ldexp(f, scale);
+    const double timing = t != 0 ? 1.0 : 0.0;
+    if (p == 0) {
+        // v (1+r)^n + f = 0: one growth factor, -f/v, when it is positive. (The search
+        // below would meet terms that underflow to an exact zero with nothing to balance.)
+        const double growth = -f / v;
+        if (v == 0 || f == 0 || !(growth > 0)) {
+            noFiniteAnswer();
+        }
+        const double r = std::expm1(std::log(growth) / n);
+        if (!(r > -1)) {
+            noFiniteAnswer(); // nearer -1 than any double
+        }
+        return {finiteAnswer(r), 0};
+    }
+    if (v == 0 && f == 0) {
+        noFiniteAnswer(); // payments alone grow to nothing but themselves
+    }
+    if (n == 1 || v + f == 0) {
+        // Phi is a line: (v + p t) r + (v + f + p) for one period, (v + p t) r + p when the
+        // present and future values cancel.
+        const double constant = n == 1 ? v + f + p : p;
+        const double slope = v + p * timing;
+        if (slope == 0) {
+            noFiniteAnswer();
+        }
+        const double r = -constant / slope;
+        if (!(r > -1)) {
+            noFiniteAnswer();
+        }
+        return {finiteAnswer(r), 0};
+    }
+    RateSearch search(n, p, v, f, t);
+    const std::optional<double> r = search.run();
+    if (!r || !(*r > -1)) {
+        noFiniteAnswer();
+    }
+    return {finiteAnswer(*r), search.evaluations()};
+}
+
+double RATE(double n, double p, double v, double f, int t) {
+    return solveRate(n, p, v, f, t).rate;
+}
+
+} // namespace tallyrow

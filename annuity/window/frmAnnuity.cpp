@@ -1,0 +1,71 @@
+#include "annuity/window/frmAnnuity.h"
+
+#include "annuity/configurations.h"
+#include "mainwindow/units.h"
+
+// The pictures live in this library's resources, which a static library must load itself.
+static void loadAnnuityPictures() {
+    Q_INIT_RESOURCE(annuity_icons);
+}
+
+namespace tallyrow {
+
+frmAnnuity::frmAnnuity(AnnuityServices services)
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      services_(services), focus_(this) {
+    loadAnnuityPictures();
+    setObjectName(QStringLiteral("frmAnnuity"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(
+        QString::fromUtf8(kAnnuityTitleBeforeConfiguration.data(),
+                          static_cast<qsizetype>(kAnnuityTitleBeforeConfiguration.size())));
+    setWindowIcon(QIcon(QStringLiteral(":/annuity/annuity.svg")));
+    buildControls();
+    connectFields();
+    for (QLineEdit* field : {txtNper, txtRate, txtPmt, txtPV, txtFV}) {
+        fieldBoxes_[field->objectName()] = std::make_unique<QtLineEditBox>(field, focus_);
+    }
+
+    connect(cmdCalculate, &QPushButton::clicked, this, [this] { cmdCalculate_Click(); });
+    connect(cmdClearAll, &QPushButton::clicked, this, [this] { cmdClearAll_Click(); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+    connect(cmdPrintToTape, &QPushButton::clicked, this, [this] { cmdPrintToTape_Click(); });
+    connect(cmdRotateLabels, &QPushButton::clicked, this, [this] { cmdRotateLabels_Click(); });
+    for (int index = 0; index < 2; ++index) {
+        connect(optNper[static_cast<std::size_t>(index)], &QRadioButton::clicked, this,
+                [this, index] { selectOption(optNper, index, true); });
+        connect(optDue[static_cast<std::size_t>(index)], &QRadioButton::clicked, this,
+                [this, index] { optDue_Click(index); });
+    }
+    Form_Load();
+}
+
+frmAnnuity::~frmAnnuity() = default;
+
+int frmAnnuity::twipsLeft() const {
+    return pixelsToTwips(frameGeometry().x());
+}
+int frmAnnuity::twipsTop() const {
+    return pixelsToTwips(frameGeometry().y());
+}
+void frmAnnuity::moveTwips(int left, int top) {
+    move(twipsToPixels(left), twipsToPixels(top));
+}
+
+TextBox* frmAnnuity::textBoxNamed(const QString& name) const {
+    const auto found = fieldBoxes_.find(name);
+    return found != fieldBoxes_.end() ? found->second.get() : nullptr;
+}
+
+Color frmAnnuity::backColorOf(const QWidget* control) const {
+    const QVariant stored = control->property("backColor");
+    if (stored.isValid()) {
+        return stored.value<Color>();
+    }
+    return qobject_cast<const QLineEdit*>(control) != nullptr ? kWindowBackgroundColor
+                                                              : kButtonFaceColor;
+}
+
+} // namespace tallyrow

@@ -1,0 +1,121 @@
+#pragma once
+
+// The financial calculator: five annuity fields, the term unit and payment timing, the
+// answer, and the commands Calculate, Clear All, Help, Print to Tape and the configuration
+// rotation. frmAnnuity_layout.cpp builds the controls, frmAnnuity_fields.cpp handles the
+// fields' keys, focus and changes, frmAnnuity_commands.cpp the buttons, and
+// frmAnnuity_settings.cpp loading and unloading.
+
+#include "annuity/window/annuity_host.h"
+#include "mainwindow/focus_tracker.h"
+#include "mainwindow/qt_controls.h"
+#include "mainwindow/settings_store.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace tallyrow {
+
+struct AnnuityServices {
+    SettingsStore& settings;
+    Dialogs& dialogs;
+    AnnuityHost& host;
+};
+
+class frmAnnuity : public QWidget {
+public:
+    explicit frmAnnuity(AnnuityServices services);
+    ~frmAnnuity() override;
+
+    // Window state, zero when loaded.
+    std::int16_t mintConfiguration = 0;
+    float msngPVSign = 0;
+    float msngPmtSign = 0;
+    float msngFVSign = 0;
+    std::int16_t mintDue = 0;
+
+    // The place of the window in twips (outer frame).
+    int twipsLeft() const;
+    int twipsTop() const;
+    void moveTwips(int left, int top);
+
+    QWidget* focusedControl() const { return focus_.current(); }
+    // A field as the engine's text box (positions in characters), or null.
+    TextBox* textBoxNamed(const QString& name) const;
+    // The back colour last given to a field (32-bit colour or a system colour).
+    Color backColorOf(const QWidget* control) const;
+
+    void cmdCalculate_Click();
+    void cmdClearAll_Click();
+    void cmdHelp_Click();
+    void cmdPrintToTape_Click();
+    void cmdRotateLabels_Click();
+    void optDue_Click(int Index);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    AnnuityServices services_;
+    FocusTracker focus_;
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLineEdit* txtNper = nullptr;
+    QLineEdit* txtRate = nullptr;
+    QLineEdit* txtPmt = nullptr;
+    QLineEdit* txtPV = nullptr;
+    QLineEdit* txtFV = nullptr;
+    QPushButton* cmdCalculate = nullptr;
+    std::array<QRadioButton*, 2> optNper{};
+    std::array<QRadioButton*, 2> optDue{};
+    QLabel* lblAnswer = nullptr;
+    QLabel* lblResultType = nullptr;
+    QGroupBox* fraDueBy = nullptr;
+    QPushButton* cmdRotateLabels = nullptr;
+    QPushButton* cmdPrintToTape = nullptr;
+    QPushButton* cmdClearAll = nullptr;
+    QPushButton* cmdHelp = nullptr;
+    std::map<QString, std::unique_ptr<QtLineEditBox>> fieldBoxes_;
+
+    // frmAnnuity_layout.cpp
+    void buildControls();
+    QLineEdit* addField(const char* name, int left, int top, const QString& accessibleName);
+    QPushButton* addPictureButton(const char* name, const char* picture, int left, int top,
+                                  int width, int height, const QString& tooltip);
+    void enterConfiguration(std::int16_t number);
+
+    // frmAnnuity_fields.cpp
+    void connectFields();
+    bool isMoneyField(const QObject* field) const;
+    bool fieldKeyPress(QLineEdit* field, QKeyEvent* event);
+    void moneyFieldKeyUp(QLineEdit* field, int KeyCode);
+    void FormatActiveField();
+    void selectOption(std::array<QRadioButton*, 2>& options, int index, bool selected);
+
+    // frmAnnuity_settings.cpp
+    void Form_Load();
+    void Form_Unload();
+
+    void ReportAnnuityError(int number, const std::string& description);
+
+    friend class frmAnnuityTestAccess;
+};
+
+} // namespace tallyrow

@@ -1,0 +1,135 @@
+// Calculate, Clear All, Help, Print to Tape, the configuration rotation and the timing.
+
+#include "annuity/calculate.h"
+#include "annuity/configurations.h"
+#include "annuity/print_to_tape.h"
+#include "annuity/window/frmAnnuity.h"
+#include "engine/globals.h"
+#include "engine/runtime_failure.h"
+#include "mainwindow/settings_store.h"
+
+namespace tallyrow {
+
+namespace {
+const QString kAnnuitySection = QStringLiteral("Annuity");
+constexpr int kHelpContext = 23;
+constexpr int kWidthForPrintedTape = 7600;
+
+std::string textOf(const QLineEdit* field) {
+    return field->text().toStdString();
+}
+std::string textOf(const QLabel* label) {
+    return label->text().toStdString();
+}
+} // namespace
+
+void frmAnnuity::ReportAnnuityError(int number, const std::string& description) {
+    services_.dialogs.messageBox(annuityErrorText(number, description, !cmdPrintToTape->isHidden()),
+                                 kAppTitle);
+    unsetCursor();
+}
+
+void frmAnnuity::cmdCalculate_Click() {
+    CalculateInput input;
+    input.term = textOf(txtNper);
+    input.rate = textOf(txtRate);
+    input.payment = textOf(txtPmt);
+    input.presentValue = textOf(txtPV);
+    input.futureValue = textOf(txtFV);
+    input.months = optNper[0]->isChecked();
+    input.due = mintDue;
+    input.configuration = mintConfiguration;
+    input.pvSign = msngPVSign;
+    input.pmtSign = msngPmtSign;
+    input.fvSign = msngFVSign;
+    input.printToTapeVisible = !cmdPrintToTape->isHidden();
+    const CalculateOutcome outcome = calculate(input);
+    if (outcome.clearPayment) {
+        txtPmt->setText(QString());
+    }
+    if (outcome.failure) {
+        ReportAnnuityError(outcome.failure->number, outcome.failure->description);
+        return;
+    }
+    if (!outcome.message.empty()) {
+        services_.dialogs.messageBox(outcome.message, kAppTitle);
+        return;
+    }
+    lblAnswer->setText(QString::fromStdString(outcome.answer));
+    lblResultType->setText(QString::fromStdString(outcome.resultType));
+    cmdPrintToTape->setVisible(outcome.showPrintToTape);
+}
+
+void frmAnnuity::cmdClearAll_Click() {
+    for (QLineEdit* field : {txtNper, txtRate, txtPmt, txtPV, txtFV}) {
+        field->setText(QString());
+    }
+    if (mintConfiguration == 1) {
+        txtFV->setText(QStringLiteral("0"));
+    }
+    lblResultType->setText(QStringLiteral("Answer:"));
+    lblAnswer->setText(QString());
+}
+
+void frmAnnuity::cmdHelp_Click() {
+    services_.host.showHelpContext(kHelpContext);
+}
+
+void frmAnnuity::cmdRotateLabels_Click() {
+    enterConfiguration(nextConfiguration(mintConfiguration, modGlobals::gintFinCalcType));
+    const AnnuityConfiguration& configuration = annuityConfiguration(mintConfiguration);
+    const QString key = QString::fromUtf8(configuration.noteKey.data(),
+                                          static_cast<qsizetype>(configuration.noteKey.size()));
+    // A note is shown while its key reads as 6; one that reads as nothing at all is shown
+    // too, since only the user's No may switch a note off.
+    const QString stored = services_.settings.read(kAnnuitySection, key, QStringLiteral("6"));
+    bool isNumber = false;
+    const double value = stored.trimmed().toDouble(&isNumber);
+    if (isNumber && value != 6) {
+        return;
+    }
+    const MessageAnswer answer = services_.dialogs.messageBox(
+        configuration.note, configuration.noteTitle, MessageButtons::YesNo, MessageIcon::None);
+    if (answer == MessageAnswer::No) {
+        services_.settings.write(kAnnuitySection, key, QStringLiteral("7"));
+    }
+}
+
+void frmAnnuity::optDue_Click(int Index) {
+    mintDue = Index != 0 ? 1 : 0;
+}
+
+void frmAnnuity::cmdPrintToTape_Click() {
+    if (!modGlobals::gblnCalcLoaded) {
+        const MessageAnswer answer = services_.dialogs.messageBox(
+            kReloadCalcQuestion, kAppTitle, MessageButtons::YesNo, MessageIcon::Question);
+        if (answer == MessageAnswer::Yes) {
+            services_.host.reloadCalc();
+        }
+        // Nothing is printed either way: with No there is no tape to print on.
+        return;
+    }
+    TextBox* tape = services_.host.calcTape();
+    if (tape == nullptr) {
+        return;
+    }
+    try {
+        PrintToTapeInput input;
+        input.term = {textOf(Label2), textOf(txtNper)};
+        input.rate = {textOf(Label3), textOf(txtRate)};
+        input.payment = {textOf(Label4), textOf(txtPmt)};
+        input.presentValue = {textOf(Label5), textOf(txtPV)};
+        input.futureValue = {textOf(Label6), textOf(txtFV)};
+        input.months = optNper[0]->isChecked();
+        input.resultType = textOf(lblResultType);
+        input.answer = textOf(lblAnswer);
+        printToTape(input, [tape](const std::string& piece) { tape->append(piece); });
+        tape->setFocus();
+        services_.host.setCalcWidth(kWidthForPrintedTape);
+        focus_.moveTo(cmdPrintToTape);
+    } catch (const RuntimeFailure& failure) {
+        ReportAnnuityError(failure.number(), failure.description());
+    }
+}
+
+} // namespace tallyrow

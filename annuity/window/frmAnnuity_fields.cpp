@@ -1,0 +1,157 @@
+// The five fields: a key filter that lets only a number's characters pass, regrouping of
+// the money fields while typing, Enter to the next control, focus colours, and every change
+// withdrawing a displayed answer from printing.
+
+#include "annuity/allow_keys.h"
+#include "annuity/window/frmAnnuity.h"
+#include "engine/globals.h"
+#include "engine/keys.h"
+#include "engine/runtime_failure.h"
+#include "mainwindow/key_translation.h"
+#include "mainwindow/units.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace tallyrow {
+
+namespace {
+
+void paint(QLineEdit* field, Color color) {
+    field->setProperty("backColor", QVariant::fromValue(color));
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, toQColor(color, QApplication::palette()));
+    field->setPalette(palette);
+}
+
+} // namespace
+
+bool frmAnnuity::isMoneyField(const QObject* field) const {
+    return field == txtPmt || field == txtPV || field == txtFV;
+}
+
+void frmAnnuity::connectFields() {
+    for (QLineEdit* field : {txtNper, txtRate, txtPmt, txtPV, txtFV}) {
+        field->installEventFilter(this);
+        focus_.track(
+            field,
+            [this, field] {
+                paint(field, modGlobals::glngTextBackColor);
+                // Selects from the caret to the end: all of a field the window just filled.
+                const int caret = field->cursorPosition();
+                field->setSelection(caret, static_cast<int>(field->text().size()) - caret);
+            },
+            [field] { paint(field, kWindowBackgroundColor); });
+        connect(field, &QLineEdit::textChanged, this,
+                [this] { cmdPrintToTape->setVisible(false); });
+    }
+    for (QWidget* other :
+         {static_cast<QWidget*>(cmdCalculate), static_cast<QWidget*>(cmdRotateLabels),
+          static_cast<QWidget*>(cmdPrintToTape), static_cast<QWidget*>(cmdClearAll),
+          static_cast<QWidget*>(cmdHelp)}) {
+        focus_.track(other);
+    }
+    for (auto* option : {optNper[0], optNper[1], optDue[0], optDue[1]}) {
+        focus_.track(option);
+        option->installEventFilter(this);
+    }
+}
+
+bool frmAnnuity::eventFilter(QObject* watched, QEvent* event) {
+    const bool isField = watched == txtNper || watched == txtRate || isMoneyField(watched);
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (isField) {
+            return fieldKeyPress(static_cast<QLineEdit*>(watched), key);
+        }
+        // Enter on an option button moves on as Tab would.
+        if (charCodeOf(*key) == CharCode::Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyRelease && isMoneyField(watched)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat()) {
+            moneyFieldKeyUp(static_cast<QLineEdit*>(watched), keyCodeOf(*key));
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Returns true when the field must not see the key.
+bool frmAnnuity::fieldKeyPress(QLineEdit* field, QKeyEvent* event) {
+    int KeyAscii = charCodeOf(*event);
+    if (KeyAscii < 0) {
+        return false;
+    }
+    try {
+        if (KeyAscii == CharCode::Enter) {
+            focusNextChild();
+            return true;
+        }
+        if (isMoneyField(field) && KeyAscii == CharCode::Backspace) {
+            // Backspace after a comma takes the digit before it.
+            const int caret = field->cursorPosition();
+            if (!field->hasSelectedText() && caret > 0 && field->text()[caret - 1] == QChar(',')) {
+                field->setCursorPosition(caret - 1);
+            }
+        }
+        if (!AllowKeys(KeyAscii, "fraction", field->text().toStdString())) {
+            services_.dialogs.beep();
+            return true;
+        }
+    } catch (const RuntimeFailure& failure) {
+        ReportAnnuityError(failure.number(), failure.description());
+        return true;
+    }
+    return false;
+}
+
+void frmAnnuity::moneyFieldKeyUp(QLineEdit* field, int KeyCode) {
+    const QString text = field->text();
+    // The minus sign belongs in front; one typed elsewhere takes the first character away.
+    if (text.indexOf(QChar('-'), 1) > 0) {
+        field->setText(text.mid(1));
+        field->setCursorPosition(0);
+    }
+    if (KeyCode < KeyCode::End || KeyCode > KeyCode::Down) {
+        FormatActiveField();
+        if (field->text().startsWith(QChar(','))) {
+            QString stripped = field->text();
+            while (stripped.startsWith(QChar(','))) {
+                stripped.remove(0, 1);
+            }
+            field->setText(stripped);
+            field->setCursorPosition(0);
+        }
+    }
+}
+
+void frmAnnuity::FormatActiveField() {
+    auto* field = qobject_cast<QLineEdit*>(focus_.current());
+    if (field == nullptr || field->text().isEmpty()) {
+        return;
+    }
+    try {
+        const GroupedField grouped = groupActiveField(
+            field->text().toStdString(), static_cast<std::size_t>(field->cursorPosition()));
+        const QString text = QString::fromStdString(grouped.text);
+        if (text != field->text()) {
+            field->setText(text);
+        }
+        field->setCursorPosition(static_cast<int>(grouped.caret));
+    } catch (const RuntimeFailure& failure) {
+        ReportAnnuityError(failure.number(), failure.description());
+    }
+}
+
+void frmAnnuity::selectOption(std::array<QRadioButton*, 2>& options, int index, bool selected) {
+    QRadioButton* option = options[static_cast<std::size_t>(index)];
+    option->setChecked(selected);
+    if (selected) {
+        options[static_cast<std::size_t>(1 - index)]->setChecked(false);
+    }
+}
+
+} // namespace tallyrow

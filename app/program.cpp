@@ -1,0 +1,84 @@
+#include "app/program.h"
+
+#include "engine/globals.h"
+
+namespace tallyrow {
+
+Program::Program(SettingsStore& settings, Dialogs& dialogs, Clipboard& clipboard,
+                 Programs* programs, HelpRequests* help)
+    : settings_(settings), dialogs_(dialogs), clipboard_(clipboard), programs_(programs),
+      help_(help) {
+    if (help_ == nullptr) {
+        ownHelp_ = std::make_unique<HelpViewer>();
+        help_ = ownHelp_.get();
+    }
+}
+
+Program::~Program() = default;
+
+void Program::start() {
+    calc_ = std::make_unique<frmCalc>(CalcServices{.settings = settings_,
+                                                   .dialogs = dialogs_,
+                                                   .clipboard = clipboard_,
+                                                   .openAnnuityWindow = [this] { openAnnuity(); },
+                                                   .programs = programs_,
+                                                   .help = help_});
+    calc_->show();
+    calc_->activateWindow();
+}
+
+void Program::openAnnuity() {
+    if (annuity_ != nullptr && annuity_->isVisible()) {
+        annuity_->close();
+    }
+    annuity_.reset();
+    annuity_ = std::make_unique<frmAnnuity>(AnnuityServices{settings_, dialogs_, *this});
+    annuity_->show();
+    annuity_->activateWindow();
+}
+
+void Program::closeAll() {
+    for (QWidget* window :
+         {static_cast<QWidget*>(annuity_.get()), static_cast<QWidget*>(calc_.get())}) {
+        if (window != nullptr && window->isVisible()) {
+            window->close();
+        }
+    }
+}
+
+int Program::calcLeft() const {
+    return calc_ != nullptr ? static_cast<int>(calc_->twipsGeometry().left) : 0;
+}
+
+int Program::calcTop() const {
+    return calc_ != nullptr ? static_cast<int>(calc_->twipsGeometry().top) : 0;
+}
+
+TextBox* Program::calcTape() {
+    if (calc_ == nullptr || !modGlobals::gblnCalcLoaded) {
+        return nullptr;
+    }
+    return calc_->textBoxNamed(QStringLiteral("txtTape"));
+}
+
+void Program::setCalcWidth(int twips) {
+    if (calc_ == nullptr) {
+        return;
+    }
+    TwipsGeometry geometry = calc_->twipsGeometry();
+    geometry.width = static_cast<float>(twips);
+    calc_->setTwipsGeometry(geometry);
+}
+
+void Program::reloadCalc() {
+    start();
+}
+
+// The financial calculator's help is the main window's file, in the same viewer.
+void Program::showHelpContext(int context) {
+    if (calc_ != nullptr) {
+        help_->showHelp(calc_->helpFile().toStdString(), helpContext(context));
+    }
+}
+
+} // namespace tallyrow

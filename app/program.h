@@ -1,0 +1,51 @@
+#pragma once
+
+// The program's windows: the main window, and the financial calculator it opens. Either can
+// be closed first; the main window can be loaded again from the financial calculator.
+
+#include "annuity/window/annuity_host.h"
+#include "annuity/window/frmAnnuity.h"
+#include "mainwindow/frmCalc.h"
+#include "mainwindow/help_viewer.h"
+
+#include <memory>
+
+namespace tallyrow {
+
+class Program : public AnnuityHost {
+public:
+    // programs and help may be null: the desktop's own are used then.
+    Program(SettingsStore& settings, Dialogs& dialogs, Clipboard& clipboard,
+            Programs* programs = nullptr, HelpRequests* help = nullptr);
+    ~Program() override;
+
+    // Loads and shows the main window.
+    void start();
+    // Closes an open financial calculator (it saves its settings) and shows a fresh one in
+    // the configuration the menu asked for.
+    void openAnnuity();
+    // Closes every window as at the end of the program.
+    void closeAll();
+
+    frmCalc* calc() const { return calc_.get(); }
+    frmAnnuity* annuity() const { return annuity_.get(); }
+
+    int calcLeft() const override;
+    int calcTop() const override;
+    TextBox* calcTape() override;
+    void setCalcWidth(int twips) override;
+    void reloadCalc() override;
+    void showHelpContext(int context) override;
+
+private:
+    SettingsStore& settings_;
+    Dialogs& dialogs_;
+    Clipboard& clipboard_;
+    Programs* programs_;
+    std::unique_ptr<HelpViewer> ownHelp_;
+    HelpRequests* help_;
+    std::unique_ptr<frmCalc> calc_;
+    std::unique_ptr<frmAnnuity> annuity_;
+};
+
+} // namespace tallyrow
