@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tallyrow {
 
@@ -122,6 +123,32 @@ public:
     virtual void typeCharacter(char c) = 0;
     virtual void typeBackspace() = 0;
 };
+
+// Programs the program starts. Nothing goes through a shell: the program and each argument
+// reach the system exactly as given, so no text of the user's can become a command.
+class Programs {
+public:
+    virtual ~Programs() = default;
+    // Starts PROGRAM (a path, or a name found on the search path) with ARGUMENTS, detached:
+    // it is not watched afterwards. True when it started.
+    virtual bool start(std::string_view program, const std::vector<std::string>& arguments) = 0;
+    // Opens FILE, a plain-text file, in the desktop's default text editor. True when the
+    // editor (or the desktop's lookup of it) started.
+    virtual bool openInTextEditor(std::string_view file) = 0;
+};
+
+// Requests to show the program's help file, in a viewer that is not watched afterwards.
+class HelpRequests {
+public:
+    virtual ~HelpRequests() = default;
+    // Shows FILE: kHelpContents opens it at its start, helpContext(N) at topic N.
+    virtual void showHelp(std::string_view file, std::string_view command) = 0;
+};
+
+inline constexpr std::string_view kHelpContents = "contents";
+inline std::string helpContext(int topic) {
+    return "context " + std::to_string(topic);
+}
 
 // The application's title, on every message box that names no other.
 inline constexpr std::string_view kAppTitle = "Tallyrow";

@@ -55,6 +55,9 @@ constexpr CheckKey kPadTape{"frmCalcmnuWinPadTape", false};
 // Read as text at start-up and turned into a number only when the window is first activated.
 constexpr TextKey kMode{"frmCalcmintMode", "1"};
 constexpr TextKey kPlaces{"frmCalctxtDec", "2"};
+// The program that opens the tape for Tape to Notepad, a path or a name on PATH; empty: the
+// desktop's default text editor. Only ever read: the user sets it in the file.
+constexpr TextKey kTapeEditor{"TapeEditor", ""};
 
 QString nameOf(const char* name) {
     return QString::fromLatin1(name);
@@ -152,6 +155,11 @@ void writeMicroGeometry(SettingsStore& store, const TwipsGeometry& geometry) {
 
 void writeTextBackColor(SettingsStore& store, std::uint32_t color) {
     store.writeColor(kSettingsSection, nameOf(kTextBackColor.name), color);
+}
+
+QString readTapeEditor(const SettingsStore& store) {
+    return store.read(kSettingsSection, nameOf(kTapeEditor.name), nameOf(kTapeEditor.defaultText))
+        .trimmed();
 }
 
 } // namespace tallyrow

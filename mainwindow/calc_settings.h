@@ -63,4 +63,8 @@ void writeMicroGeometry(SettingsStore& store, const TwipsGeometry& geometry);
 // The focus colour, written the moment the user chooses it.
 void writeTextBackColor(SettingsStore& store, std::uint32_t color);
 
+// TapeEditor: the program Tape to Notepad starts with the tape's file as its only argument;
+// empty (the default) for the desktop's default text editor.
+QString readTapeEditor(const SettingsStore& store);
+
 } // namespace tallyrow

@@ -18,6 +18,7 @@ frmCalc::frmCalc(CalcServices services, QWidget* parent)
     loadPictures();
     setObjectName(QStringLiteral("frmCalc"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tallyrow.svg")));
+    provideDesktopServices();
     buildControls();
     buildMenus();
 
@@ -135,6 +136,12 @@ void frmCalc::connectControls() {
     onTriggered(QStringLiteral("mnuWinFinCalcLoan"), [this] { mnuWinFinCalcLoan_Click(); });
     onTriggered(QStringLiteral("mnuWinFinCalcInv"), [this] { mnuWinFinCalcInv_Click(); });
     onTriggered(QStringLiteral("mnuFinCalcStandard"), [this] { mnuFinCalcStandard_Click(); });
+    onTriggered(QStringLiteral("mnuEditCopyTape"), [this] { mnuEditCopyTape_Click(); });
+    onTriggered(QStringLiteral("mnuEditTapeToNotepad"), [this] { mnuEditTapeToNotepad_Click(); });
+    onTriggered(QStringLiteral("mnuFileSave"), [this] { mnuFileSave_Click(); });
+    onTriggered(QStringLiteral("mnuFilePrint"), [this] { mnuFilePrint_Click(); });
+    onTriggered(QStringLiteral("mnuHelpContents"), [this] { mnuHelpContents_Click(); });
+    onTriggered(QStringLiteral("mnuHelpAbout"), [this] { mnuHelpAbout_Click(); });
 }
 
 TextBox* frmCalc::textBoxNamed(const QString& name) const {

@@ -3,7 +3,8 @@
 // The main window: the adding machine's keypad, entry box and tape over the engine.
 // Its code is split by concern: frmCalc_layout.cpp builds the controls and menus,
 // frmCalc_input.cpp routes keys and mouse to the engine, frmCalc_options.cpp holds the Win
-// menu's commands, frmCalc_startup.cpp loading, restoring, activation and shutdown.
+// menu's commands, frmCalc_startup.cpp loading, restoring, activation and shutdown,
+// frmCalc_export.cpp the tape's way out and the Help menu.
 
 #include "engine/calc_engine.h"
 #include "mainwindow/calc_settings.h"
@@ -26,13 +27,17 @@ namespace tallyrow {
 class EntryBox;
 
 // What the window needs from outside: the settings store and the one owner of each side
-// effect (message boxes and beeps, the clipboard).
+// effect (message boxes and beeps, the clipboard, programs started, help requests).
 struct CalcServices {
     SettingsStore& settings;
     Dialogs& dialogs;
     Clipboard& clipboard;
     // Closes an open financial calculator and shows a fresh one.
     std::function<void()> openAnnuityWindow = {};
+    // The programs the window starts (the tape's editor, the system information program)
+    // and its help requests. Null: the desktop's own, which the window then owns.
+    Programs* programs = nullptr;
+    HelpRequests* help = nullptr;
 };
 
 class frmCalc : public QMainWindow {
@@ -74,6 +79,14 @@ public:
     void mnuWinFinCalcInv_Click();
     void mnuFinCalcStandard_Click();
     void mnuFileExit_Click();
+
+    // Tape export and the Help menu (frmCalc_export.cpp).
+    void mnuEditCopyTape_Click();
+    void mnuEditTapeToNotepad_Click();
+    void mnuFileSave_Click();
+    void mnuFilePrint_Click();
+    void mnuHelpContents_Click();
+    void mnuHelpAbout_Click();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -138,6 +151,14 @@ private:
     bool decKeyEvent(QKeyEvent* event);
 
     void openFinancialCalc(std::int16_t configuration);
+
+    // frmCalc_export.cpp
+    std::unique_ptr<Programs> ownPrograms_;
+    std::unique_ptr<HelpRequests> ownHelp_;
+    void provideDesktopServices();
+    std::string copyEntireTape();
+    bool openTapeInEditor(const std::string& tape);
+    void offerTapeToNotepad(std::string_view title);
 
     // frmCalc_startup.cpp
     void Form_Load();

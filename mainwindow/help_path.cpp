@@ -38,6 +38,13 @@ QString helpFilePath(const QString& folder, const QString& baseName,
     if (fileExists(inHelpFolder)) {
         return inHelpFolder;
     }
+    // Installed as PREFIX/bin/NAME, the help is PREFIX/share/NAME/help/NAME.html, where the
+    // desktop's other files for NAME live too.
+    const QString installed = QDir::cleanPath(
+        joined(folder, QStringLiteral("../share/%1/help/%2").arg(baseName, fileName)));
+    if (fileExists(installed)) {
+        return installed;
+    }
     return joined(folder, fileName);
 }
 

@@ -512,7 +512,7 @@ TEST(SettingsStore, UserFolderAndApplicationName) {
 
 // ---------------------------------------------------------------------------------------------
 
-TEST(HelpPath, RootFolderHelpFolderOrBesideTheProgram) {
+TEST(HelpPath, RootFolderHelpFolderInstalledOrBesideTheProgram) {
     const struct {
         QString folder;
         QString baseName;
@@ -540,6 +540,26 @@ TEST(HelpPath, RootFolderHelpFolderOrBesideTheProgram) {
         {"D:\\Apps", "Tallyrow", {"D:\\Apps/help/Tallyrow.html"}, "D:\\Apps/help/Tallyrow.html"},
         // Three characters, but no drive.
         {"abc", "Tallyrow", {}, "abc/Tallyrow.html"},
+        // Installed: PREFIX/bin/NAME finds PREFIX/share/NAME/help/NAME.html.
+        {"/usr/bin",
+         "tallyrow",
+         {"/usr/share/tallyrow/help/tallyrow.html"},
+         "/usr/share/tallyrow/help/tallyrow.html"},
+        {"/usr/local/bin/",
+         "tallyrow",
+         {"/usr/local/share/tallyrow/help/tallyrow.html"},
+         "/usr/local/share/tallyrow/help/tallyrow.html"},
+        // The help folder comes first, the installed layout before the file beside.
+        {"/usr/bin",
+         "tallyrow",
+         {"/usr/bin/help/tallyrow.html", "/usr/share/tallyrow/help/tallyrow.html"},
+         "/usr/bin/help/tallyrow.html"},
+        {"/opt/t/bin",
+         "tallyrow",
+         {"/opt/t/bin/tallyrow.html", "/opt/t/share/tallyrow/help/tallyrow.html"},
+         "/opt/t/share/tallyrow/help/tallyrow.html"},
+        {"/usr/bin", "MyCalc", {"/usr/share/tallyrow/help/tallyrow.html"}, "/usr/bin/MyCalc.html"},
+        {"/", "tallyrow", {"/share/tallyrow/help/tallyrow.html"}, "/tallyrow.html"},
     };
     for (const auto& c : cases) {
         const auto exists = [&](const QString& path) { return c.existing.contains(path); };

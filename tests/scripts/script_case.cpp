@@ -1,15 +1,22 @@
 // Runs one golden case: NAME.script through tallyrow-script, whose last snapshot must hold
 // every field of NAME.expected.json. Objects are matched key by key (the snapshot may hold
-// more); arrays and plain values must be equal; null means the key must be absent.
+// more), also inside arrays; arrays must have as many elements, matched in order; plain
+// values must be equal; null means the key must be absent. So a case can say that one
+// program was started, and which, without naming the temporary file it was given.
+//
+// A case may start from a stored settings file: NAME.settings.ini beside the script is the
+// store's file when the run begins.
 //
 // usage: script_case TOOL SCRIPT EXPECTED
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -55,6 +62,19 @@ void compare(const QJsonValue& expected, const QJsonValue& actual, const QString
         }
         return;
     }
+    if (expected.isArray()) {
+        const QJsonArray want = expected.toArray();
+        if (!actual.isArray() || actual.toArray().size() != want.size()) {
+            differences.append(QStringLiteral("%1: expected %2, got %3")
+                                   .arg(path, shown(expected), shown(actual)));
+            return;
+        }
+        const QJsonArray have = actual.toArray();
+        for (qsizetype i = 0; i < want.size(); ++i) {
+            compare(want[i], have[i], QStringLiteral("%1[%2]").arg(path).arg(i), differences);
+        }
+        return;
+    }
     if (expected != actual) {
         differences.append(
             QStringLiteral("%1: expected %2, got %3").arg(path, shown(expected), shown(actual)));
@@ -88,8 +108,20 @@ int main(int argc, char* argv[]) {
                         .arg(arguments[3], parseError.errorString()));
     }
 
+    QStringList toolArguments{script};
+    QTemporaryDir settingsFolder;
+    const QString storedSettings = script.left(script.size() - QStringLiteral(".script").size()) +
+                                   QStringLiteral(".settings.ini");
+    if (script.endsWith(QLatin1String(".script")) && QFileInfo::exists(storedSettings)) {
+        if (!settingsFolder.isValid() ||
+            !QFile::copy(storedSettings, settingsFolder.filePath(QStringLiteral("tallyrow.ini")))) {
+            return fail(QStringLiteral("cannot copy %1 to a settings folder").arg(storedSettings));
+        }
+        toolArguments = {QStringLiteral("--settings"), settingsFolder.path(), script};
+    }
+
     QProcess run;
-    run.start(tool, {script});
+    run.start(tool, toolArguments);
     if (!run.waitForFinished(kTimeoutMs)) {
         run.kill();
         return fail(QStringLiteral("%1 did not finish").arg(tool));

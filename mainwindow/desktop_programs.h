@@ -1,0 +1,18 @@
+#pragma once
+
+// Programs started on the desktop: detached processes, never through a shell.
+
+#include "engine/controls.h"
+
+namespace tallyrow {
+
+class DesktopPrograms : public Programs {
+public:
+    bool start(std::string_view program, const std::vector<std::string>& arguments) override;
+    // Windows: Notepad with the file. Elsewhere the desktop's default application for the
+    // file (on a generic Linux desktop Qt asks xdg-open, which reads the user's
+    // mimeapps.list), so that the user's own editor opens it.
+    bool openInTextEditor(std::string_view file) override;
+};
+
+} // namespace tallyrow

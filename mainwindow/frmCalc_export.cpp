@@ -1,0 +1,128 @@
+// The tape's way out of the program, which has no file format or printer code of its own:
+// the clipboard and the user's text editor. And the Help menu: the help file and the about
+// box.
+
+#include "mainwindow/desktop_programs.h"
+#include "mainwindow/frmAbout.h"
+#include "mainwindow/frmCalc.h"
+#include "mainwindow/help_viewer.h"
+#include "mainwindow/tape_file.h"
+
+#include <QFile>
+
+namespace tallyrow {
+namespace {
+
+constexpr std::string_view kCopyTapeHint =
+    "Note: If pasting to a text file this option will work better if the Win | Pad Tape "
+    "choice is selected from the main menu.  This choice must be selected before keying in "
+    "the numbers.";
+constexpr std::string_view kTapeToNotepadHint =
+    "Note: This option will work better if the Win | Pad Tape choice is selected from the "
+    "main menu.  This choice must be selected before keying in the numbers.";
+constexpr std::string_view kEditorFailed = "Error finding or displaying NotePad.exe";
+constexpr std::string_view kTapeToNotepadQuestion =
+    "This option copies the Tape Display to the clipboard and executes Notepad.  If you would "
+    "like to use another program other than Notepad choose Edit from the main menu and then "
+    "Copy Entire Tape.  Do you wish to continue?";
+
+} // namespace
+
+void frmCalc::provideDesktopServices() {
+    if (services_.programs == nullptr) {
+        ownPrograms_ = std::make_unique<DesktopPrograms>();
+        services_.programs = ownPrograms_.get();
+    }
+    if (services_.help == nullptr) {
+        ownHelp_ = std::make_unique<HelpViewer>();
+        services_.help = ownHelp_.get();
+    }
+}
+
+// The whole tape, header included, replaces whatever the clipboard held; the entry box has
+// the focus afterwards. Returns the text put on the clipboard.
+std::string frmCalc::copyEntireTape() {
+    services_.clipboard.clear();
+    tapeBox_->setSelStart(0);
+    tapeBox_->setSelLength(tapeBox_->length());
+    std::string tape = tapeBox_->selectedText();
+    services_.clipboard.setText(tape);
+    tapeBox_->setFocus();
+    entryBox_->setFocus();
+    return tape;
+}
+
+void frmCalc::mnuEditCopyTape_Click() {
+    if (!padTapeItem_->isChecked()) {
+        services_.dialogs.messageBox(kCopyTapeHint, kAppTitle);
+    }
+    copyEntireTape();
+}
+
+// The editor gets a file of the tape's own rather than a paste: no keystrokes are sent
+// into another program, and the text arrives whole whichever editor the user has.
+bool frmCalc::openTapeInEditor(const std::string& tape) {
+    const std::optional<QString> file = writePrivateTapeFile(tape);
+    if (!file) {
+        return false;
+    }
+    const std::string path = file->toStdString();
+    const QString editor = readTapeEditor(services_.settings);
+    const bool opened = editor.isEmpty() ? services_.programs->openInTextEditor(path)
+                                         : services_.programs->start(editor.toStdString(), {path});
+    // A file no editor will read is of no use to anybody.
+    if (!opened) {
+        QFile::remove(*file);
+    }
+    return opened;
+}
+
+void frmCalc::mnuEditTapeToNotepad_Click() {
+    if (!padTapeItem_->isChecked()) {
+        services_.dialogs.messageBox(kTapeToNotepadHint, kAppTitle);
+    }
+    const std::string tape = copyEntireTape();
+    // The tape stays on the clipboard either way, for the user to paste by hand.
+    if (!openTapeInEditor(tape)) {
+        services_.dialogs.messageBox(kEditorFailed, kAppTitle);
+    }
+}
+
+void frmCalc::offerTapeToNotepad(std::string_view title) {
+    if (services_.dialogs.messageBox(kTapeToNotepadQuestion, title, MessageButtons::YesNo) ==
+        MessageAnswer::Yes) {
+        mnuEditTapeToNotepad_Click();
+    }
+}
+
+void frmCalc::mnuFileSave_Click() {
+    offerTapeToNotepad("Save Tape Display");
+}
+
+void frmCalc::mnuFilePrint_Click() {
+    offerTapeToNotepad("Print Tape Display");
+}
+
+void frmCalc::mnuHelpContents_Click() {
+    services_.help->showHelp(helpFile_.toStdString(), kHelpContents);
+}
+
+// The box is modal to this window without an event loop of its own: this returns at once
+// and the box's end puts Always on Top back, so that the box is never hidden behind a
+// topmost main window and the main window is topmost again afterwards.
+void frmCalc::mnuHelpAbout_Click() {
+    const bool wasOnTop = action(QStringLiteral("mnuWinAlwaysOnTop"))->isChecked();
+    if (wasOnTop) {
+        mnuWinAlwaysOnTop_Click();
+    }
+    auto* box = new frmAbout(*services_.programs, services_.dialogs, windowIcon(), this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QDialog::finished, this, [this, wasOnTop] {
+        if (wasOnTop) {
+            mnuWinAlwaysOnTop_Click();
+        }
+    });
+    box->open();
+}
+
+} // namespace tallyrow

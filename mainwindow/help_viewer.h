@@ -1,0 +1,37 @@
+#pragma once
+
+// The program's own help window: the HTML help file in a text browser. One window serves
+// every request while it is open; after the user closes it the next request opens a new one.
+
+#include "engine/controls.h"
+
+#include <QPointer>
+#include <QString>
+#include <QTextBrowser>
+
+namespace tallyrow {
+
+class HelpViewer : public HelpRequests {
+public:
+    HelpViewer() = default;
+    ~HelpViewer() override;
+    HelpViewer(const HelpViewer&) = delete;
+    HelpViewer& operator=(const HelpViewer&) = delete;
+
+    // kHelpContents shows the file from its start; "context N" at the anchor context-N. A
+    // file that cannot be read shows a message saying so in the window instead.
+    void showHelp(std::string_view file, std::string_view command) override;
+
+    // The help window while it is open, or null.
+    QTextBrowser* window() const { return window_; }
+
+private:
+    QPointer<QTextBrowser> window_;
+    QTextBrowser& openWindow();
+};
+
+// The anchor a help command asks for: "" for the contents (and for a command we do not
+// know, which opens the contents too), "context-N" for "context N".
+QString helpAnchor(std::string_view command);
+
+} // namespace tallyrow

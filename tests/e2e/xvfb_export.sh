@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# The tape leaving the real program under Xvfb, on a generic desktop with private XDG folders.
+#   copy:   Copy Entire Tape puts the exact tape text on the X clipboard (read with xclip).
+#   editor: Tape to Notepad, twice, opens a new owner-only file each time through the
+#           desktop's default application for plain text: a recording stand-in editor
+#           registered in the private folders (its .desktop file and mimeapps.list), which
+#           xdg-open finds as it would the user's own editor.
+# Usage: xvfb_export.sh PROGRAM copy|editor
+set -euo pipefail
+program="$1"
+mode="$2"
+work=$(mktemp -d)
+trap 'kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The tape after 12 + 3 + Enter in calculator mode with Pad Tape on, as the golden script
+# case copy_tape_padded_lines has it.
+printf 'Top                    Top\r\n                  12.00   \r\n                   3.00 + \r\n                  15.00 * \r\n                          ' \
+    >"$work/expected-tape"
+
+# A display of our own, numbered by Xvfb itself so parallel runs never collide.
+exec {display_fd}<> <(:)
+Xvfb -displayfd "$display_fd" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read -r -t 20 number <&"$display_fd" || fail "Xvfb did not start"
+export DISPLAY=":$number"
+
+# A generic desktop: no desktop environment, session bus or browser setting of the machine
+# may decide which program opens the file.
+unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID BROWSER \
+    DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM
+export XDG_CONFIG_HOME="$work/config"
+export XDG_DATA_HOME="$work/data"
+export XDG_RUNTIME_DIR="$work/runtime"
+export TMPDIR="$work/tmp"
+mkdir -p "$XDG_CONFIG_HOME/tallyrow" "$XDG_DATA_HOME/applications" "$XDG_RUNTIME_DIR" "$TMPDIR" \
+    "$work/opened"
+chmod 700 "$XDG_RUNTIME_DIR"
+# Pad Tape on: neither command shows its hint, so nothing waits for a click.
+printf '[Settings]\nfrmCalcmnuWinPadTape=True\n' >"$XDG_CONFIG_HOME/tallyrow/tallyrow.ini"
+
+# The stand-in editor: for each file it is given, its path, rights and content.
+cat >"$work/record-editor" <<EOF
+#!/bin/sh
+call=\$(mktemp -d "$work/opened/call.XXXXXX")
+printf '%s' "\$1" >"\$call/path"
+stat -c %a "\$1" >"\$call/mode"
+cat "\$1" >"\$call/content"
+EOF
+chmod 755 "$work/record-editor"
+cat >"$XDG_DATA_HOME/applications/tallyrow-test-editor.desktop" <<EOF
+[Desktop Entry]
+Type=Application
+Name=Recording editor
+Exec=$work/record-editor %f
+MimeType=text/plain;
+NoDisplay=true
+EOF
+printf '[Default Applications]\ntext/plain=tallyrow-test-editor.desktop\n' \
+    >"$XDG_CONFIG_HOME/mimeapps.list"
+[ "$(xdg-mime query default text/plain)" = tallyrow-test-editor.desktop ] ||
+    fail "the stand-in editor is not the default for text/plain"
+
+"$program" >"$work/app.log" 2>&1 &
+app_pid=$!
+window=$(timeout 20 xdotool search --sync --name '^Calc Mode, Tallyrow$' | head -n 1) ||
+    fail "the main window did not appear"
+xdotool windowfocus --sync "$window"
+sleep 0.3
+xdotool type --delay 30 '12+3+'
+xdotool key --delay 30 Return
+sleep 0.2
+
+clipboard_is_tape() {
+    timeout 5 xclip -o -selection clipboard >"$work/clipboard" 2>/dev/null &&
+        cmp -s "$work/clipboard" "$work/expected-tape"
+}
+
+case "$mode" in
+copy)
+    # Edit menu, Copy Entire Tape.
+    xdotool key --delay 150 alt+e e
+    for _ in $(seq 1 50); do
+        clipboard_is_tape && break
+        sleep 0.1
+    done
+    clipboard_is_tape || fail "the clipboard holds $(od -c "$work/clipboard" | head -n 8)"
+    echo "PASS: Copy Entire Tape put the exact tape text on the X clipboard"
+    ;;
+editor)
+    xdotool key --delay 30 ctrl+n
+    sleep 0.5
+    xdotool key --delay 30 ctrl+n
+    for _ in $(seq 1 100); do
+        [ "$(find "$work/opened" -name content | wc -l)" -ge 2 ] && break
+        sleep 0.1
+    done
+    calls=("$work"/opened/call.*)
+    [ "${#calls[@]}" -eq 2 ] && [ -f "${calls[0]}/content" ] && [ -f "${calls[1]}/content" ] ||
+        fail "the editor was not opened twice: ${#calls[@]} calls; $(cat "$work/app.log")"
+    names=()
+    for call in "${calls[@]}"; do
+        path=$(cat "$call/path")
+        cmp -s "$call/content" "$work/expected-tape" ||
+            fail "$path holds $(od -c "$call/content" | head -n 8)"
+        [ "$(cat "$call/mode")" = 600 ] || fail "$path has the rights $(cat "$call/mode")"
+        [ "$(dirname "$path")" = "$TMPDIR" ] || fail "$path is not in the temporary folder"
+        [[ "$(basename "$path")" =~ ^tallyrow-tape-[A-Za-z0-9]{6}\.txt$ ]] ||
+            fail "$path is not named as a new private file"
+        names+=("$path")
+    done
+    [ "${names[0]}" != "${names[1]}" ] || fail "both commands wrote ${names[0]}"
+    clipboard_is_tape || fail "the clipboard does not hold the tape"
+    echo "PASS: Tape to Notepad opened two new private files holding the tape in the default editor"
+    ;;
+*)
+    fail "unknown mode $mode"
+    ;;
+esac

@@ -1,0 +1,44 @@
+# Installs the build into a scratch prefix and checks that a Linux desktop finds what it
+# needs there: the program named by the desktop entry, the icon it names, the metadata that
+# launches it, and the help file.
+# Usage: cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -P check_install.cmake
+
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(
+    COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+    RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+set(desktop ${PREFIX}/share/applications/${APP_ID}.desktop)
+set(expected
+    ${PREFIX}/bin/tallyrow
+    ${PREFIX}/share/tallyrow/help/tallyrow.html
+    ${desktop}
+    ${PREFIX}/share/icons/hicolor/scalable/apps/${APP_ID}.svg
+    ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml)
+foreach(path IN LISTS expected)
+    if(NOT EXISTS ${path})
+        message(FATAL_ERROR "not installed: ${path}")
+    endif()
+endforeach()
+
+file(STRINGS ${desktop} exec REGEX "^Exec=")
+file(STRINGS ${desktop} icon REGEX "^Icon=")
+if(NOT exec STREQUAL "Exec=tallyrow")
+    message(FATAL_ERROR "the desktop entry starts '${exec}', not the installed tallyrow")
+endif()
+if(NOT icon STREQUAL "Icon=${APP_ID}")
+    message(FATAL_ERROR "the desktop entry names '${icon}', not the installed icon ${APP_ID}")
+endif()
+
+file(READ ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml metainfo)
+if(NOT metainfo MATCHES "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>")
+    message(FATAL_ERROR "the metadata does not launch ${APP_ID}.desktop")
+endif()
+if(NOT metainfo MATCHES "<id>${APP_ID}</id>")
+    message(FATAL_ERROR "the metadata's id is not ${APP_ID}")
+endif()
+
+file(REMOVE_RECURSE ${PREFIX})
