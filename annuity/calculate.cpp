@@ -1,11 +1,14 @@
 #include "annuity/calculate.h"
 
+#include "annuity/configurations.h"
 #include "annuity/financial_functions.h"
 #include "engine/checked_arithmetic.h"
 #include "engine/number_text.h"
 #include "engine/runtime_failure.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace tallyrow {
 
@@ -149,15 +152,11 @@ std::string annuityErrorText(int number, std::string_view description, bool prin
     return text;
 }
 
+// The signs belong to the configurations' own table; anything else signs as the standard form.
 SignFactors annuitySignFactors(std::int16_t configuration) {
-    switch (configuration) {
-    case 1:
-        return {1.0F, -1.0F, -1.0F}; // a loan: payments and balloon paid out
-    case 2:
-        return {-1.0F, -1.0F, 1.0F}; // an investment: deposits paid out, future value received
-    default:
-        return {1.0F, 1.0F, 1.0F}; // the standard form: the user signs the amounts
-    }
+    const AnnuityConfiguration& entry =
+        annuityConfiguration(configuration == 1 || configuration == 2 ? configuration : 3);
+    return {entry.pvSign, entry.pmtSign, entry.fvSign};
 }
 
 std::string_view resultTypeCaption(AnnuityField solved, std::int16_t configuration) {

@@ -64,7 +64,7 @@ CalculateOutcome CalcFutureValue(const CalculateInput& input);
 std::string annuityErrorText(int number, std::string_view description, bool printToTapeVisible);
 
 // The sign factors of a configuration: the user's unsigned amounts as money paid out
-// (negative) or received (positive).
+// (negative) or received (positive). A number other than 1 or 2 gets Standard's.
 struct SignFactors {
     float pv;
     float pmt;
@@ -74,7 +74,8 @@ SignFactors annuitySignFactors(std::int16_t configuration);
 
 enum class AnnuityField { Term, Rate, Payment, PresentValue, FutureValue };
 
-// The caption lblResultType shows for the solved field in a configuration.
+// The caption lblResultType shows for the solved field in a configuration (Standard's for a
+// number other than 1 or 2).
 std::string_view resultTypeCaption(AnnuityField solved, std::int16_t configuration);
 
 // The answer texts. Money and rates go through their default text first, so that only the

@@ -368,10 +368,12 @@ double NPER(double r, double p, double v, double f, int t) {
 //     beta(r) = r / (1 - (1+r)^-n),   eps(r) = r / ((1+r)^n - 1) = beta(r) - r,
 //
 // the annuity equation divided by ((1+r)^n - 1)/r, which is positive for every rate above -1
-// when n > 0: the same roots, and Phi = (1 + r t)(p - PMT(r)). Unlike the equation itself
-// Phi neither overflows nor flattens out exponentially: beta lies between max(r, 0) and
-// max(r, 0) + 1/n, a hinge rounded off over rates of about 1/n, so Phi is close to a straight
-// line on either side of its bend and Newton's method is nearly exact there.
+// when n > 0: the same roots, and Phi = (1 + r t)(p - PMT(r)). Unlike the equation itself,
+// Phi neither overflows nor flattens out exponentially: for n >= 1 beta lies between
+// max(r, 0) and max(r, 0) + 1/n, a hinge rounded off over rates of about 1/n, so Phi is
+// close to a straight line on either side of its bend and Newton's method is nearly exact
+// there. Newton's method on the equation itself crawls from 0.1 to a loan's rate by about
+// (1+r)/n a step, and leaves the domain on long terms.
 //
 // Written Phi(r) = (v + f) beta(r) + (p t - f) r + p, it is a multiple of beta plus a line,
 // and beta is convex for n > 1 and concave for n < 1 (n = 1 makes Phi a line). So
@@ -380,27 +382,30 @@ double NPER(double r, double p, double v, double f, int t) {
 //
 // - Psi has at most two roots above -1.
 // - From a point where Psi > 0, Newton's step never passes the nearest root in the
-//   direction of descent (a tangent of a convex function lies below it); the iterates
-//   close in on that root from one side. If they leave the domain or pass the lowest point
-//   of Psi while Psi stays positive, there is no root at all.
+//   direction of descent (a tangent of a convex function lies below it); the iterates close
+//   in on that root from one side. If they leave the domain or pass the lowest point of Psi
+//   while Psi stays positive, there is no root at all.
 // - A point where Psi < 0 lies between the roots, one on each side at most. Newton's step
-//   from it lands where Psi >= 0, giving a bracket, unless it leaves the domain; the roots
-//   of the two straight lines that Phi approaches at the ends of the domain give brackets as
+//   from it lands where Psi >= 0, giving a bracket, unless it leaves the domain; the roots of
+//   the two straight lines that Phi approaches at the ends of the domain give brackets as
 //   well, and failing those a geometric search towards -1 or infinity does.
 // - With two roots the one nearer 0.1 is chosen by testing Psi at the point as far from 0.1
 //   on the other side as the root found.
 //
-// Inside a bracket the search takes Newton's steps while they stay inside and shrink the
-// step at least by half every two steps, the secant through the bracket when they do not,
-// and halves the bracket when neither does (on the scale of
-// ln(1+r) when it spans a wide range of growth factors). Where the bend of Phi dominates its
-// slope, far out on the bend, Phi is an exponential that decays like e^-|L| balanced against
-// a line (a long savings plan at a high rate: the future value's share f r/((1+r)^n - 1)
-// against the payment); Newton's method crawls along such a curve one unit of L a step, so
-// there the step is Newton's on the logarithms of the two sides, which are nearly straight. A value
-// of Psi within the rounding noise of its own terms counts as a root. Near -1 the residual is
-// written as its limit there plus terms that vanish, so that a residual shrinking towards a limit
-// of zero as the rate drifts to -1 is never taken for a root.
+// Inside a bracket the search takes Newton's steps while they stay inside and shrink the step
+// at least by half every two steps, the secant through the bracket when they do not, and
+// halves the bracket when neither does (on the scale of ln(1+r) when it spans a wide range of
+// growth factors). Far out on the bend, where the bend dominates the slope, Phi is an
+// exponential decaying like e^-|L| balanced against a line (a long savings plan at a high
+// rate: the future value's share f r/((1+r)^n - 1) against the payment); Newton's method
+// crawls along such a curve one unit of L a step, so there the step is Newton's on the
+// logarithms of the two sides, which are nearly straight.
+//
+// A root is accepted only where Psi is within the rounding noise of its own terms, or where
+// a change of sign has been narrowed to neighbouring doubles. Near -1 the residual is written
+// as its limit there plus terms that vanish, so that a residual shrinking towards a limit of
+// zero as the rate drifts to -1 keeps its full size against the noise and is never taken for
+// a root.
 
 namespace {
 
@@ -505,10 +510,7 @@ RateSearch::Point RateSearch::at(double x) {
             next = x - logStep;
         }
     }
-    // The residual cannot be smaller than its terms' rounding, nor than its change over the
-    // rounding of the rate itself: no double lies nearer the root than half a unit.
-    const double noise = 8 * kEpsilon * size + 2 * kEpsilon * std::fabs(slope * x);
-    return {x, sigma_ * value, sigma_ * slope, noise, next};
+    return {x, sigma_ * value, sigma_ * slope, 8 * kEpsilon * size, next};
 }
 
 // One last Newton step from a point that is a root to within its noise moves it to where
@@ -555,12 +557,16 @@ std::optional<double> RateSearch::descend(Point positive) {
         if (positive.slope == 0) {
             return std::nullopt; // the lowest point of Psi, above zero
         }
-        const double x = positive.x - positive.psi / positive.slope;
+        const double direction = positive.slope > 0 ? -kInfinity : kInfinity;
+        double x = positive.x - positive.psi / positive.slope;
+        if (std::fabs(x - positive.x) <= 4 * kEpsilon * std::fabs(x)) {
+            // A step below the resolution of the rate: a root, if this is one, lies next to
+            // it, and only a sign change there shows it (a residual shrinking towards a limit
+            // of zero at -1 has none).
+            x = std::nextafter(x == positive.x ? positive.x : x, direction);
+        }
         if (!(x > -1) || !std::isfinite(x)) {
             return std::nullopt; // the tangent leaves the domain before meeting zero
-        }
-        if (std::fabs(x - positive.x) <= 4 * kEpsilon * std::fabs(x)) {
-            return x;
         }
         const Point next = at(x);
         if (settled(next)) {
@@ -588,24 +594,36 @@ std::optional<double> RateSearch::bracketed(Point positive, Point negative) {
         if (settled(current)) {
             return polish(current, lo, hi);
         }
-        if (hi - lo <= 4 * kEpsilon * std::max(std::fabs(lo), std::fabs(hi))) {
+        if (std::nextafter(lo, hi) >= hi) {
+            // Neighbouring doubles: the root is between them.
             return std::fabs(positive.psi) < std::fabs(negative.psi) ? positive.x : negative.x;
         }
-        const auto acceptable = [&](double y) {
-            return y > lo && y < hi && std::fabs(y - current.x) <= 0.5 * stepBefore;
+        const auto inside = [&](double y) { return y > lo && y < hi; };
+        const auto shrinks = [&](double y) {
+            return inside(y) && std::fabs(y - current.x) <= 0.5 * stepBefore;
         };
         double x = current.next;
-        if (acceptable(x)) {
-            if (std::fabs(x - current.x) <= 4 * kEpsilon * std::fabs(x)) {
-                return x;
+        if (!shrinks(x)) {
+            const bool nearLo = std::fabs(x - lo) <= 8 * kEpsilon * std::fabs(lo);
+            const bool nearHi = std::fabs(x - hi) <= 8 * kEpsilon * std::fabs(hi);
+            if (nearLo || nearHi) {
+                // A step onto an end of the bracket says the root is next to that end.
+                x = nearLo ? std::nextafter(lo, hi) : std::nextafter(hi, lo);
+            } else {
+                x = positive.x -
+                    positive.psi * (negative.x - positive.x) / (negative.psi - positive.psi);
+                if (!shrinks(x)) {
+                    x = split(lo, hi);
+                }
             }
-        } else {
-            // The secant through the bracket, else its middle.
-            x = positive.x -
-                positive.psi * (negative.x - positive.x) / (negative.psi - positive.psi);
-            if (!acceptable(x)) {
-                x = split(lo, hi);
-            }
+        }
+        if (x == current.x) {
+            // A step below the resolution of the rate: try the next double towards the other
+            // sign.
+            x = std::nextafter(current.x, current.psi > 0 ? negative.x : positive.x);
+        }
+        if (!inside(x)) {
+            x = split(lo, hi);
         }
         stepBefore = lastStep;
         lastStep = std::fabs(x - current.x);
@@ -745,13 +763,17 @@ RateSolution solveRate(double n, double p, double v, double f, int t) {
     f = std::ldexp(f, scale);
     const double timing = t != 0 ? 1.0 : 0.0;
     if (p == 0) {
-        // v (1+r)^n + f = 0: one growth factor, -f/v, when it is positive. (The search
-        // below would meet terms that underflow to an exact zero with nothing to balance.)
-        const double growth = -f / v;
-        if (v == 0 || f == 0 || !(growth > 0)) {
+        // v (1+r)^n + f = 0: one growth factor, -f/v, when it is positive, here as 1 + x with
+        // x = -(f + v)/v, which keeps the digits of a growth near 1. (The search below would
+        // meet terms that underflow to an exact zero with nothing to balance.)
+        if (v == 0 || f == 0) {
             noFiniteAnswer();
         }
-        const double r = std::expm1(std::log(growth) / n);
+        const double x = -(f + v) / v;
+        if (!(x > -1)) {
+            noFiniteAnswer();
+        }
+        const double r = std::expm1(std::log1p(x) / n);
         if (!(r > -1)) {
             noFiniteAnswer(); // nearer -1 than any double
         }
