@@ -24,9 +24,6 @@ frmAnnuity::frmAnnuity(AnnuityServices services)
     setWindowIcon(QIcon(QStringLiteral(":/annuity/annuity.svg")));
     buildControls();
     connectFields();
-    for (QLineEdit* field : {txtNper, txtRate, txtPmt, txtPV, txtFV}) {
-        fieldBoxes_[field->objectName()] = std::make_unique<QtLineEditBox>(field, focus_);
-    }
 
     connect(cmdCalculate, &QPushButton::clicked, this, [this] { cmdCalculate_Click(); });
     connect(cmdClearAll, &QPushButton::clicked, this, [this] { cmdClearAll_Click(); });

@@ -8,23 +8,10 @@
 #include "engine/keys.h"
 #include "engine/runtime_failure.h"
 #include "mainwindow/key_translation.h"
-#include "mainwindow/units.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 
 namespace tallyrow {
-
-namespace {
-
-void paint(QLineEdit* field, Color color) {
-    field->setProperty("backColor", QVariant::fromValue(color));
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, toQColor(color, QApplication::palette()));
-    field->setPalette(palette);
-}
-
-} // namespace
 
 bool frmAnnuity::isMoneyField(const QObject* field) const {
     return field == txtPmt || field == txtPV || field == txtFV;
@@ -32,16 +19,19 @@ bool frmAnnuity::isMoneyField(const QObject* field) const {
 
 void frmAnnuity::connectFields() {
     for (QLineEdit* field : {txtNper, txtRate, txtPmt, txtPV, txtFV}) {
+        auto box = std::make_unique<QtLineEditBox>(field, focus_);
+        QtLineEditBox* painted = box.get();
+        fieldBoxes_[field->objectName()] = std::move(box);
         field->installEventFilter(this);
         focus_.track(
             field,
-            [this, field] {
-                paint(field, modGlobals::glngTextBackColor);
+            [field, painted] {
+                painted->setBackColor(modGlobals::glngTextBackColor);
                 // Selects from the caret to the end: all of a field the window just filled.
                 const int caret = field->cursorPosition();
                 field->setSelection(caret, static_cast<int>(field->text().size()) - caret);
             },
-            [field] { paint(field, kWindowBackgroundColor); });
+            [painted] { painted->setBackColor(kWindowBackgroundColor); });
         connect(field, &QLineEdit::textChanged, this,
                 [this] { cmdPrintToTape->setVisible(false); });
     }
