@@ -173,13 +173,7 @@ void frmCalc::mouseEdit(const QString& name, const QString& text) {
 }
 
 Color frmCalc::backColorOf(const QWidget* control) const {
-    const QVariant stored = control->property("backColor");
-    if (stored.isValid()) {
-        return stored.value<Color>();
-    }
-    const bool isTextBox = qobject_cast<const QLineEdit*>(control) != nullptr ||
-                           qobject_cast<const QPlainTextEdit*>(control) != nullptr;
-    return isTextBox ? kWindowBackgroundColor : kButtonFaceColor;
+    return tallyrow::backColorOf(*control);
 }
 
 TwipsGeometry frmCalc::twipsGeometry() const {

@@ -61,11 +61,23 @@ std::string fromDocumentText(QString text) {
     return text.toStdString();
 }
 
+const char* const kBackColorProperty = "backColor";
+
 } // namespace
+
+Color backColorOf(const QWidget& control) {
+    const QVariant stored = control.property(kBackColorProperty);
+    if (stored.isValid()) {
+        return stored.value<Color>();
+    }
+    const bool isTextBox = qobject_cast<const QLineEdit*>(&control) != nullptr ||
+                           qobject_cast<const QPlainTextEdit*>(&control) != nullptr;
+    return isTextBox ? kWindowBackgroundColor : kButtonFaceColor;
+}
 
 void QtTextBoxBase::setBackColor(Color color) {
     backColor_ = color;
-    widget_->setProperty("backColor", QVariant::fromValue(color));
+    widget_->setProperty(kBackColorProperty, QVariant::fromValue(color));
     QPalette palette = widget_->palette();
     palette.setColor(QPalette::Base, toQColor(color, QApplication::palette()));
     widget_->setPalette(palette);
@@ -223,7 +235,7 @@ void QtMenuItem::setCaption(std::string_view caption) {
 
 void QtButton::setBackColor(Color color) {
     backColor_ = color;
-    button_->setProperty("backColor", QVariant::fromValue(color));
+    button_->setProperty(kBackColorProperty, QVariant::fromValue(color));
     QPalette palette = button_->palette();
     palette.setColor(QPalette::Button, toQColor(color, QApplication::palette()));
     button_->setPalette(palette);

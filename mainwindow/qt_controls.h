@@ -14,6 +14,10 @@
 
 namespace tallyrow {
 
+// The back colour the adapters last gave a control (32-bit colour or a system colour); a
+// control never painted has its kind's system colour.
+Color backColorOf(const QWidget& control);
+
 // Common to the text boxes: focus through the tracker, back colour, enabled state, width.
 class QtTextBoxBase : public TextBox {
 public:

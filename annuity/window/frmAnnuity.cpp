@@ -57,12 +57,7 @@ TextBox* frmAnnuity::textBoxNamed(const QString& name) const {
 }
 
 Color frmAnnuity::backColorOf(const QWidget* control) const {
-    const QVariant stored = control->property("backColor");
-    if (stored.isValid()) {
-        return stored.value<Color>();
-    }
-    return qobject_cast<const QLineEdit*>(control) != nullptr ? kWindowBackgroundColor
-                                                              : kButtonFaceColor;
+    return tallyrow::backColorOf(*control);
 }
 
 } // namespace tallyrow

@@ -111,8 +111,7 @@ public:
     // The contact box is read-only: a mouse edit leaves it as it is.
     void mouseEdit(const QString& /*name*/, const QString& /*text*/) override {}
     Color backColorOf(const QWidget& control) const override {
-        const QVariant stored = control.property("backColor");
-        return stored.isValid() ? stored.value<Color>() : kButtonFaceColor;
+        return tallyrow::backColorOf(control);
     }
     bool isTopmost() const override {
         return window_.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
