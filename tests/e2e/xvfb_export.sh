@@ -19,12 +19,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 printf 'Top                    Top\r\n                  12.00   \r\n                   3.00 + \r\n                  15.00 * \r\n                          ' \
     >"$work/expected-tape"
 
-# A display of our own, numbered by Xvfb itself so parallel runs never collide.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 20 number <&"$display_fd" || fail "Xvfb did not start"
-export DISPLAY=":$number"
+source "$(dirname "$0")/xvfb_common.sh"
+start_xvfb
 
 # A generic desktop: no desktop environment, session bus or browser setting of the machine
 # may decide which program opens the file.
@@ -62,12 +58,7 @@ printf '[Default Applications]\ntext/plain=tallyrow-test-editor.desktop\n' \
 [ "$(xdg-mime query default text/plain)" = tallyrow-test-editor.desktop ] ||
     fail "the stand-in editor is not the default for text/plain"
 
-"$program" >"$work/app.log" 2>&1 &
-app_pid=$!
-window=$(timeout 20 xdotool search --sync --name '^Calc Mode, Tallyrow$' | head -n 1) ||
-    fail "the main window did not appear"
-xdotool windowfocus --sync "$window"
-sleep 0.3
+start_program "$program"
 xdotool type --delay 30 '12+3+'
 xdotool key --delay 30 Return
 sleep 0.2

@@ -9,24 +9,14 @@ trap 'kill "${xvfb_pid:-}" "${app_pid:-}" 2>/dev/null || true; rm -rf "$work"' E
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# A display of our own, numbered by Xvfb itself so parallel runs never collide.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 20 number <&"$display_fd" || fail "Xvfb did not start"
-export DISPLAY=":$number"
+source "$(dirname "$0")/xvfb_common.sh"
+start_xvfb
 
 export XDG_CONFIG_HOME="$work/config"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
-"$program" >"$work/app.log" 2>&1 &
-app_pid=$!
-
-window=$(timeout 20 xdotool search --sync --name '^Calc Mode, Tallyrow$' | head -n 1) ||
-    fail "the main window did not appear"
-xdotool windowfocus --sync "$window"
-sleep 0.3
+start_program "$program"
 
 # 12 + 3 Enter (the total opens the Modes menu again), then adding-machine mode and
 # tape off from their shortcuts.
