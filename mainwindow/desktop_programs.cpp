@@ -1,9 +1,8 @@
 #include "mainwindow/desktop_programs.h"
 
-#include <QDesktopServices>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
-#include <QUrl>
 
 namespace tallyrow {
 namespace {
@@ -28,7 +27,14 @@ bool DesktopPrograms::openInTextEditor(std::string_view file) {
 #ifdef Q_OS_WIN
     return start("notepad.exe", {std::string(file)});
 #else
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(fromEngine(file)));
+    // The desktop's opener, found on PATH and given the path as its one argument. Qt's
+    // QDesktopServices would build a command line out of the file's URL and split it again;
+    // this way nothing of the path is ever read as part of a command.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        return false;
+    }
+    return start(opener.toStdString(), {std::string(file)});
 #endif
 }
 

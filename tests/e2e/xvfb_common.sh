@@ -10,9 +10,10 @@ start_xvfb() {
     export DISPLAY=":$number"
 }
 
-# Starts PROGRAM, waits for its main window and gives it the keyboard; sets app_pid and window.
+# Starts PROGRAM [ARGUMENTS...] (the program, or a tracer with the program and its
+# arguments), waits for the main window and gives it the keyboard; sets app_pid and window.
 start_program() {
-    "$1" >"$work/app.log" 2>&1 &
+    "$@" >"$work/app.log" 2>&1 &
     app_pid=$!
     window=$(timeout 20 xdotool search --sync --name '^Calc Mode, Tallyrow$' | head -n 1) ||
         fail "the main window did not appear"

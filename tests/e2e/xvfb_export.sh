@@ -5,7 +5,10 @@
 #           desktop's default application for plain text: a recording stand-in editor
 #           registered in the private folders (its .desktop file and mimeapps.list), which
 #           xdg-open finds as it would the user's own editor.
-# Usage: xvfb_export.sh PROGRAM copy|editor
+#   handoffs: the program runs under strace while the tape goes to the editor, the help
+#           opens and System Info starts a stand-in on PATH; check_handoffs.py then reads
+#           from the trace how each was handed over.
+# Usage: xvfb_export.sh PROGRAM copy|editor|handoffs
 set -euo pipefail
 program="$1"
 mode="$2"
@@ -58,7 +61,18 @@ printf '[Default Applications]\ntext/plain=tallyrow-test-editor.desktop\n' \
 [ "$(xdg-mime query default text/plain)" = tallyrow-test-editor.desktop ] ||
     fail "the stand-in editor is not the default for text/plain"
 
-start_program "$program"
+# The first system information program the about box looks for, as a recording stand-in.
+mkdir -p "$work/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$0" "$@" >"%s/sysinfo-call"\n' "$work" >"$work/bin/hardinfo"
+chmod 755 "$work/bin/hardinfo"
+export PATH="$work/bin:$PATH"
+
+if [ "$mode" = handoffs ]; then
+    start_program strace -f -qq -o "$work/trace" -s 4096 -e trace=execve,openat,linkat,clone,clone3,fork,vfork \
+        "$program"
+else
+    start_program "$program"
+fi
 xdotool type --delay 30 '12+3+'
 xdotool key --delay 30 Return
 sleep 0.2
@@ -104,6 +118,35 @@ editor)
     [ "${names[0]}" != "${names[1]}" ] || fail "both commands wrote ${names[0]}"
     clipboard_is_tape || fail "the clipboard does not hold the tape"
     echo "PASS: Tape to Notepad opened two new private files holding the tape in the default editor"
+    ;;
+handoffs)
+    xdotool key --delay 30 ctrl+n
+    for _ in $(seq 1 100); do
+        [ -n "$(find "$work/opened" -name content)" ] && break
+        sleep 0.1
+    done
+    # Help, About Tallyrow and its System Info button; OK; then Help, Tallyrow Help.
+    xdotool key --delay 150 alt+h a
+    sleep 0.5
+    xdotool key --delay 150 alt+s
+    for _ in $(seq 1 50); do
+        [ -f "$work/sysinfo-call" ] && break
+        sleep 0.1
+    done
+    [ -f "$work/sysinfo-call" ] || fail "System Info did not start the stand-in; $(cat "$work/app.log")"
+    xdotool key --delay 150 Escape
+    sleep 0.3
+    # Without a window manager nothing gives the keyboard back to the main window.
+    xdotool windowfocus --sync "$window"
+    xdotool key --delay 150 alt+h h
+    timeout 10 xdotool search --sync --name '^Tallyrow Help$' >/dev/null ||
+        fail "the help window did not open"
+    # Ending the program (strace's child) ends the trace with it.
+    pkill -TERM -P "$app_pid"
+    wait "$app_pid" 2>/dev/null || true
+    python3 "$(dirname "$0")/check_handoffs.py" "$work/trace" "$TMPDIR" "$work/bin/hardinfo" ||
+        fail "a hand-off was not as it must be"
+    echo "PASS: the tape file, the opener, System Info and the help file were handed over safely"
     ;;
 *)
     fail "unknown mode $mode"
