@@ -9,7 +9,8 @@
 // carries a section of keys the program does not know, which every write must keep whole;
 // it makes each write long enough that many kills land inside one.
 //
-// TALLYROW_SHUTDOWN_KILLS sets the number of kills (40 without it),
+// TALLYROW_SHUTDOWN_KILLS sets the number of kills (25 without it, to keep the sanitizer
+// build near a minute; 200 for a thorough run),
 // TALLYROW_SHUTDOWN_KILL_SEED the seed of the kill moments (a random one without it; it is
 // printed either way).
 
@@ -37,7 +38,7 @@ const QString kLockName = QStringLiteral("tallyrow.ini.lock");
 const QString kPaddingSection = QStringLiteral("Kept");
 constexpr int kPaddingKeys = 2000;
 constexpr int kCyclesPerRun = 4;
-constexpr int kDefaultKills = 40;
+constexpr int kDefaultKills = 25;
 // A run after a kill must not wait on the lock the kill left; a sanitizer build takes a few
 // seconds for it, Qt's wait for a lock it cannot prove stale 30.
 constexpr int kNextRunLimitMs = 20000;
