@@ -1,5 +1,7 @@
 #include "mainwindow/settings_store.h"
 
+#include "mainwindow/abandoned_lock.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -54,6 +56,8 @@ SettingsStore::SettingsStore(const QString& folder, const QString& applicationNa
     // never half of one. Qt's default, stated because the settings depend on it: where the
     // folder does not allow it, the write fails and the old file stays.
     settings_->setAtomicSyncRequired(true);
+    // A lock left by a run killed while it took it would hold up every write of this one.
+    removeAbandonedLock(settings_->fileName());
 }
 
 SettingsStore::~SettingsStore() = default;

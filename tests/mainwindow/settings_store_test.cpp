@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -13,6 +14,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <functional>
@@ -523,6 +528,47 @@ TEST(SettingsStore, FileThatIsAFolderGivesTheDefaults) {
     EXPECT_TRUE(QFileInfo(path).isDir());
     const SettingsStore again(dir.path(), kApp);
     EXPECT_EQ(readMicroGeometry(again).width, 2280);
+}
+
+TEST(SettingsStore, EmptyLockFileThatNoProcessHoldsIsRemovedAtStart) {
+    const struct {
+        const char* name;
+        QByteArray contents;
+        bool heldByAProcess;
+        bool removed;
+    } cases[] = {
+        // What a run killed between creating the lock and writing its owner leaves.
+        {"empty, abandoned", "", false, true},
+        // A writer that is alive, just before it writes its owner.
+        {"empty, held", "", true, false},
+        // Qt reads the owner and removes the lock itself once that process is gone.
+        {"naming its owner", "999999\ntallyrow\nsomehost\n", false, false},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        QTemporaryDir copyDir;
+        const QString lock = dir.filePath(kApp + QStringLiteral(".ini.lock"));
+        writeFile(lock, c.contents);
+        const int holder =
+            c.heldByAProcess ? ::open(QFile::encodeName(lock).constData(), O_RDONLY) : -1;
+        if (c.heldByAProcess) {
+            ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+        }
+        SettingsStore store(dir.path(), kApp);
+        EXPECT_EQ(!QFileInfo::exists(lock), c.removed) << c.name;
+        if (holder >= 0) {
+            ::close(holder);
+        }
+        if (!c.removed) {
+            continue;
+        }
+        // With the lock gone the write is not held up: Qt would wait 30 seconds for it.
+        QElapsedTimer clock;
+        clock.start();
+        writeTextBackColor(store, 255);
+        EXPECT_EQ(readCalcStartSettings(*reopened(store, copyDir)).textBackColor, 255u);
+        EXPECT_LT(clock.elapsed(), 10000);
+    }
 }
 
 TEST(SettingsStore, RenamedExecutableStartsWithFreshSettings) {
