@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -260,6 +261,7 @@ TEST_P(HostileSettings, StartsWithTheDefaultsAndWritesBackOnlyValidValues) {
     const QString file = QDir(folder).filePath(kFileName);
     QProcessEnvironment environment = quietEnvironment(runtime);
     QStringList asAnotherUser;
+    QString tool = scriptTool();
 
     if (c.store == Store::FileIsAFolder) {
         ASSERT_TRUE(QDir().mkdir(file));
@@ -278,6 +280,20 @@ TEST_P(HostileSettings, StartsWithTheDefaultsAndWritesBackOnlyValidValues) {
             ASSERT_EQ(
                 ::chown(QFile::encodeName(runtime).constData(), nobody->pw_uid, nobody->pw_gid), 0);
             environment.insert(QStringLiteral("HOME"), runtime);
+            // The build folder may lie where nobody cannot reach (under /root); a copy of the
+            // tool in the test's own folder can be run wherever the build is.
+            tool = work.filePath(QStringLiteral("tallyrow-script"));
+            ASSERT_TRUE(QFile::copy(scriptTool(), tool));
+            // So may the leak checker's suppressions, which a sanitizer build names.
+            const QString leakOptions = environment.value(QStringLiteral("LSAN_OPTIONS"));
+            const QRegularExpressionMatch suppressions =
+                QRegularExpression(QStringLiteral("suppressions=([^:]+)")).match(leakOptions);
+            if (suppressions.hasMatch()) {
+                const QString copy = work.filePath(QStringLiteral("lsan.supp"));
+                ASSERT_TRUE(QFile::copy(suppressions.captured(1), copy));
+                environment.insert(QStringLiteral("LSAN_OPTIONS"),
+                                   QString(leakOptions).replace(suppressions.captured(1), copy));
+            }
             asAnotherUser = {QStringLiteral("setpriv"),
                              QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
                              QStringLiteral("--regid=%1").arg(nobody->pw_gid),
@@ -287,7 +303,8 @@ TEST_P(HostileSettings, StartsWithTheDefaultsAndWritesBackOnlyValidValues) {
         ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
     }
 
-    const ProgramRun run = runScript(folder, "dump\nrestart\ndump\n", environment, asAnotherUser);
+    const ProgramRun run =
+        runScript(folder, "dump\nrestart\ndump\n", environment, asAnotherUser, tool);
     // The folder is the test's again, so that it can be removed.
     ::chmod(QFile::encodeName(folder).constData(), 0755);
 

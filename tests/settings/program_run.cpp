@@ -18,10 +18,14 @@ QProcessEnvironment quietEnvironment(const QString& runtimeFolder) {
     return environment;
 }
 
+QString scriptTool() {
+    return QStringLiteral(TALLYROW_SCRIPT_TOOL);
+}
+
 ProgramRun runScript(const QString& settingsFolder, const QByteArray& script,
-                     const QProcessEnvironment& environment, const QStringList& command) {
-    const QStringList toolArguments = {QStringLiteral(TALLYROW_SCRIPT_TOOL),
-                                       QStringLiteral("--settings"), settingsFolder};
+                     const QProcessEnvironment& environment, const QStringList& command,
+                     const QString& tool) {
+    const QStringList toolArguments = {tool, QStringLiteral("--settings"), settingsFolder};
     const QStringList whole = command + toolArguments;
     QProcess process;
     process.setProcessEnvironment(environment);

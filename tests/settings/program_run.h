@@ -24,9 +24,13 @@ struct ProgramRun {
 // own words.
 QProcessEnvironment quietEnvironment(const QString& runtimeFolder);
 
-// tallyrow-script --settings folder, the script on standard input. command, when given, is
-// put before the tool (setpriv and its arguments, to run it as another user).
+// The tallyrow-script of this build.
+QString scriptTool();
+
+// tool --settings folder, the script on standard input. command, when given, is put before
+// the tool (setpriv and its arguments, to run it as another user).
 ProgramRun runScript(const QString& settingsFolder, const QByteArray& script,
-                     const QProcessEnvironment& environment, const QStringList& command = {});
+                     const QProcessEnvironment& environment, const QStringList& command = {},
+                     const QString& tool = scriptTool());
 
 } // namespace tallyrow::testing
