@@ -79,9 +79,18 @@ QString read(const SettingsStore& store, const TextKey& key) {
     return store.read(kSettingsSection, nameOf(key.name), nameOf(key.defaultText));
 }
 
+float readPosition(const SettingsStore& store, const NumberKey& key) {
+    const float twips = read(store, key);
+    return isUsableWindowPosition(twips) ? twips : key.defaultValue;
+}
+float readSize(const SettingsStore& store, const NumberKey& key) {
+    const float twips = read(store, key);
+    return isUsableWindowSize(twips) ? twips : key.defaultValue;
+}
+
 TwipsGeometry read(const SettingsStore& store, const GeometryKeys& keys) {
-    return {read(store, keys.left), read(store, keys.top), read(store, keys.height),
-            read(store, keys.width)};
+    return {readPosition(store, keys.left), readPosition(store, keys.top),
+            readSize(store, keys.height), readSize(store, keys.width)};
 }
 
 void write(SettingsStore& store, const GeometryKeys& keys, const TwipsGeometry& geometry) {
@@ -101,6 +110,14 @@ QString placesFromStoredText(const QString& text) {
 }
 
 } // namespace
+
+bool isUsableWindowPosition(float twips) {
+    return twips >= -kLargestWindowTwips && twips <= kLargestWindowTwips;
+}
+
+bool isUsableWindowSize(float twips) {
+    return twips > 0 && twips <= kLargestWindowTwips;
+}
 
 CalcStartSettings readCalcStartSettings(const SettingsStore& store) {
     CalcStartSettings settings;

@@ -11,6 +11,15 @@ namespace tallyrow {
 inline const QString kSettingsSection = QStringLiteral("Settings");
 
 // A window's place and size in twips.
+//
+// A stored place or size the window system cannot take (a size of zero or less, or either
+// beyond the largest widget Qt makes) can only come from a damaged store: it reads as its
+// key's default, so that the window opens where it can be seen and shutdown writes back a
+// place and size the window really had.
+inline constexpr float kLargestWindowTwips = 16777215.0f * 15; // QWIDGETSIZE_MAX pixels
+bool isUsableWindowPosition(float twips);
+bool isUsableWindowSize(float twips);
+
 struct TwipsGeometry {
     float left = 0;
     float top = 0;

@@ -1,5 +1,7 @@
 #include "mainwindow/settings_store.h"
 
+#include "mainwindow/abandoned_lock.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -48,7 +50,15 @@ std::optional<float> finiteFloatFromText(const QString& text) {
 SettingsStore::SettingsStore(const QString& folder, const QString& applicationName)
     : applicationName_(applicationName),
       settings_(std::make_unique<QSettings>(
-          QDir(folder).filePath(applicationName + QStringLiteral(".ini")), QSettings::IniFormat)) {}
+          QDir(folder).filePath(applicationName + QStringLiteral(".ini")), QSettings::IniFormat)) {
+    // Every sync writes the whole file anew and puts it in place of the old one in one
+    // rename, so that a program killed in the middle leaves the old file or the new one,
+    // never half of one. Qt's default, stated because the settings depend on it: where the
+    // folder does not allow it, the write fails and the old file stays.
+    settings_->setAtomicSyncRequired(true);
+    // A lock left by a run killed while it took it would hold up every write of this one.
+    removeAbandonedLock(settings_->fileName());
+}
 
 SettingsStore::~SettingsStore() = default;
 

@@ -50,7 +50,7 @@ public:
                             std::uint32_t defaultValue) const;
     void writeColor(const QString& section, const QString& key, std::uint32_t color);
 
-    // Writes pending changes to disk now.
+    // Writes pending changes to disk now: the whole file, replaced in one step.
     void sync();
 
 private:

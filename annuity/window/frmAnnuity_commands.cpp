@@ -3,15 +3,14 @@
 #include "annuity/calculate.h"
 #include "annuity/configurations.h"
 #include "annuity/print_to_tape.h"
+#include "annuity/window/annuity_settings.h"
 #include "annuity/window/frmAnnuity.h"
 #include "engine/globals.h"
 #include "engine/runtime_failure.h"
-#include "mainwindow/settings_store.h"
 
 namespace tallyrow {
 
 namespace {
-const QString kAnnuitySection = QStringLiteral("Annuity");
 constexpr int kHelpContext = 23;
 constexpr int kWidthForPrintedTape = 7600;
 
@@ -80,18 +79,13 @@ void frmAnnuity::cmdRotateLabels_Click() {
     const AnnuityConfiguration& configuration = annuityConfiguration(mintConfiguration);
     const QString key = QString::fromUtf8(configuration.noteKey.data(),
                                           static_cast<qsizetype>(configuration.noteKey.size()));
-    // A note is shown while its key reads as 6; one that reads as nothing at all is shown
-    // too, since only the user's No may switch a note off.
-    const QString stored = services_.settings.read(kAnnuitySection, key, QStringLiteral("6"));
-    bool isNumber = false;
-    const double value = stored.trimmed().toDouble(&isNumber);
-    if (isNumber && value != 6) {
+    if (!readNoteShown(services_.settings, key)) {
         return;
     }
     const MessageAnswer answer = services_.dialogs.messageBox(
         configuration.note, configuration.noteTitle, MessageButtons::YesNo, MessageIcon::None);
     if (answer == MessageAnswer::No) {
-        services_.settings.write(kAnnuitySection, key, QStringLiteral("7"));
+        writeNoteOff(services_.settings, key);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "annuity/window/annuity_settings.h"
 #include "mainwindow/calc_settings.h"
 #include "mainwindow/help_path.h"
 #include "mainwindow/settings_store.h"
@@ -5,6 +6,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -13,6 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -394,6 +401,37 @@ TEST(CalcSettings, PlacesOtherThanOneDigitGiveTwo) {
     }
 }
 
+TEST(CalcSettings, GeometryTheWindowSystemCannotTakeGivesTheDefault) {
+    const float largest = kLargestWindowTwips;
+    const float beyond = std::nextafter(largest, std::numeric_limits<float>::infinity());
+    const struct {
+        float stored;
+        float left;  // as frmCalcAtUnloadLeft, default 500
+        float width; // as frmCalcAtUnloadWidth, default 6690
+    } cases[] = {
+        {15, 15, 15},
+        {0, 0, 6690},
+        {-15, -15, 6690},
+        {0.5f, 0.5f, 0.5f},
+        {largest, largest, largest},
+        {beyond, 500, 6690},
+        {-largest, -largest, 6690},
+        {-beyond, 500, 6690},
+    };
+    QTemporaryDir dir;
+    SettingsStore store(dir.path(), kApp);
+    for (const auto& c : cases) {
+        store.writeNumber(kSettingsSection, QStringLiteral("frmCalcAtUnloadLeft"), c.stored);
+        store.writeNumber(kSettingsSection, QStringLiteral("frmCalcAtUnloadWidth"), c.stored);
+        store.writeNumber(kSettingsSection, QStringLiteral("frmAnnuityLeft"), c.stored);
+        const TwipsGeometry read = readCalcStartSettings(store).atUnload;
+        EXPECT_EQ(std::tuple(read.left, read.width), std::tuple(c.left, c.width)) << c.stored;
+        EXPECT_EQ(readAnnuitySettings(store, 900, 900).left,
+                  c.left == 500 ? 900 : static_cast<int>(c.left))
+            << c.stored;
+    }
+}
+
 TEST(CalcSettings, ModeFromStoredText) {
     const struct {
         QString text;
@@ -432,6 +470,19 @@ TEST(SettingsStore, DamagedFilesGiveTheDefaultsAndAreRepairedByTheNextShutdown) 
         "frmCalcchkTapeOff=1\nfrmCalctxtDec=5\n[Other]\nfrmCalcmintMode=0\n");
     const QByteArray hugeValues = "[Settings]\nfrmCalcAtUnloadWidth=" + QByteArray(1 << 20, '9') +
                                   "\nfrmCalcchkTapeOff=" + QByteArray(100, '9') + "\n";
+    // Numbers, but no window can have them: they would give a window of one pixel, or out of
+    // every screen's reach, and shutdown would write them back.
+    const QByteArray impossibleGeometry("[Settings]\n"
+                                        "frmCalcAtUnloadLeft=-1e30\n"
+                                        "frmCalcAtUnloadTop=3e38\n"
+                                        "frmCalcAtUnloadHeight=-5000\n"
+                                        "frmCalcAtUnloadWidth=1e30\n"
+                                        "frmCalcLeft=1e20\n"
+                                        "frmCalcHeight=0\n"
+                                        "frmCalcMicroTop=-3e9\n"
+                                        "frmCalcMicroWidth=-2280\n"
+                                        "frmAnnuityLeft=1e30\n"
+                                        "frmAnnuityTop=-1e12\n");
     const struct {
         const char* name;
         QByteArray bytes;
@@ -441,6 +492,7 @@ TEST(SettingsStore, DamagedFilesGiveTheDefaultsAndAreRepairedByTheNextShutdown) 
         {"junk under the keys", junkValues},
         {"keys outside their section", outsideTheSection},
         {"huge numbers", hugeValues},
+        {"impossible geometry", impossibleGeometry},
     };
     const CalcShutdownSettings shutdown{{120, 45, 3000, 6000}, 1, 1, 0, true, true, false, 0,
                                         QStringLiteral("3")};
@@ -452,6 +504,8 @@ TEST(SettingsStore, DamagedFilesGiveTheDefaultsAndAreRepairedByTheNextShutdown) 
         EXPECT_EQ(fields(readCalcStartSettings(store)), fields(defaultStartSettings())) << f.name;
         EXPECT_EQ(fields(readNormalGeometry(store)), fields(kNormalDefaults)) << f.name;
         EXPECT_EQ(fields(readMicroGeometry(store)), fields(kMicroDefaults)) << f.name;
+        const AnnuitySettings annuity = readAnnuitySettings(store, 900, 1000);
+        EXPECT_EQ(std::tuple(annuity.left, annuity.top), std::tuple(900, 1000)) << f.name;
 
         writeCalcShutdownSettings(store, shutdown);
         const CalcStartSettings next = readCalcStartSettings(*reopened(store, copyDir));
@@ -474,6 +528,47 @@ TEST(SettingsStore, FileThatIsAFolderGivesTheDefaults) {
     EXPECT_TRUE(QFileInfo(path).isDir());
     const SettingsStore again(dir.path(), kApp);
     EXPECT_EQ(readMicroGeometry(again).width, 2280);
+}
+
+TEST(SettingsStore, EmptyLockFileThatNoProcessHoldsIsRemovedAtStart) {
+    const struct {
+        const char* name;
+        QByteArray contents;
+        bool heldByAProcess;
+        bool removed;
+    } cases[] = {
+        // What a run killed between creating the lock and writing its owner leaves.
+        {"empty, abandoned", "", false, true},
+        // A writer that is alive, just before it writes its owner.
+        {"empty, held", "", true, false},
+        // Qt reads the owner and removes the lock itself once that process is gone.
+        {"naming its owner", "999999\ntallyrow\nsomehost\n", false, false},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        QTemporaryDir copyDir;
+        const QString lock = dir.filePath(kApp + QStringLiteral(".ini.lock"));
+        writeFile(lock, c.contents);
+        const int holder =
+            c.heldByAProcess ? ::open(QFile::encodeName(lock).constData(), O_RDONLY) : -1;
+        if (c.heldByAProcess) {
+            ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+        }
+        SettingsStore store(dir.path(), kApp);
+        EXPECT_EQ(!QFileInfo::exists(lock), c.removed) << c.name;
+        if (holder >= 0) {
+            ::close(holder);
+        }
+        if (!c.removed) {
+            continue;
+        }
+        // With the lock gone the write is not held up: Qt would wait 30 seconds for it.
+        QElapsedTimer clock;
+        clock.start();
+        writeTextBackColor(store, 255);
+        EXPECT_EQ(readCalcStartSettings(*reopened(store, copyDir)).textBackColor, 255u);
+        EXPECT_LT(clock.elapsed(), 10000);
+    }
 }
 
 TEST(SettingsStore, RenamedExecutableStartsWithFreshSettings) {
