@@ -5,7 +5,16 @@
 # busy machine slows them alike; each start has fresh settings and data folders.
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]
 # Prints one line a program: NAME MEDIAN_MS MIN_MS MAX_MS MEDIAN_RSS_KIB RUNS
+#
+# bench/startup.sh --gl-check [BUILD_DIR] starts Tallyrow once and prints how many OpenGL
+# drivers or Qt OpenGL integrations it loaded before its window mapped (0 is right: on a
+# machine without a GPU a software driver costs tens of milliseconds and megabytes).
 set -euo pipefail
+gl_check=0
+if [ "${1:-}" = "--gl-check" ]; then
+    gl_check=1
+    shift
+fi
 build="${1:-build/release}"
 runs="${2:-11}"
 rss_after_ms=1500
@@ -28,6 +37,14 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 # No session bus: each program finds none, as on a bare X server.
 unset DBUS_SESSION_BUS_ADDRESS
+
+if [ "$gl_check" -eq 1 ]; then
+    export XDG_CONFIG_HOME="$work/gl-config"
+    LD_DEBUG=libs "$build/bench/startup/map_timer" "$build/app/tallyrow" >/dev/null 2>"$work/libs.log"
+    grep 'calling init:' "$work/libs.log" |
+        grep -cE '_dri\.so|libGLX_mesa|libEGL_mesa|libgallium|xcbglintegrations|libvulkan' || true
+    exit 0
+fi
 
 for run in $(seq 1 "$runs"); do
     for entry in "${programs[@]}"; do
