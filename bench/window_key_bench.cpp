@@ -5,9 +5,12 @@
 // edit of the floor window. The windows take turns round by round, so that a busy machine
 // slows them alike. Also the resident memory the 100,000-line tape adds.
 //
-// Usage: window_bench [--smoke]    (--smoke: one round of one cycle, to check it runs)
+// Usage: window_bench [--smoke | --profile N]   (--smoke: one round of one cycle, to check
+// it runs; --profile N: N rounds with tapes of 0, 100 and 1,000 lines, whose filling is
+// quick under a profiler)
 // Prints: "key NAME MEDIAN_MICROSECONDS KEYS" for floor, tape_0, tape_10000, tape_100000,
-// and "tape_bytes_per_line BYTES".
+// "tape_bytes_per_line BYTES", and "floor_tape_bytes_per_line BYTES": the same lines appended
+// one by one to the floor window's plain text box.
 
 #include "bench/floor/floor_window.h"
 #include "engine/memory/memory_controls.h"
@@ -16,10 +19,12 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -43,8 +48,9 @@ void waitUntilActive(QWidget& window) {
     }
 }
 
-// Types one key and turns the event loop once; returns the microseconds it took.
-double timedKey(QWidget* target, char key) {
+// Types one key and turns the event loop once; returns the microseconds it took. Kept out
+// of line so that a profiler can collect inside it alone.
+[[gnu::noinline]] double timedKey(QWidget* target, char key) {
     const auto start = Clock::now();
     QTest::keyClick(target, key);
     QCoreApplication::processEvents();
@@ -124,24 +130,37 @@ double median(std::vector<double> samples) {
 
 int main(int argc, char** argv) {
     const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
-    const int rounds = smoke ? 1 : 40;
+    const bool profile = argc > 2 && std::strcmp(argv[1], "--profile") == 0;
+    const int rounds = smoke ? 1 : profile ? std::atoi(argv[2]) : 40;
+    const int longLines = profile ? 1000 : 100000;
+    const int mediumLines = profile ? 100 : 10000;
     const int cyclesPerRound = smoke ? 1 : 15;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
 
     // The longest tape first, while the process holds little else, for its memory.
-    auto longTape = std::make_unique<RealWindow>(100000);
+    auto longTape = std::make_unique<RealWindow>(longLines);
     QCoreApplication::processEvents();
     const long before = residentBytes();
     longTape->fillTape();
     const long after = residentBytes();
 
-    auto emptyTape = std::make_unique<RealWindow>(0);
-    emptyTape->fillTape();
-    auto mediumTape = std::make_unique<RealWindow>(10000);
-    mediumTape->fillTape();
+    // The same lines in a plain text box of Qt's own, appended one by one as the tape's are.
     bench::FloorWindow floor;
     waitUntilActive(floor);
+    const long floorBefore = residentBytes();
+    for (int line = 0; line < longLines; ++line) {
+        QTextCursor end(floor.tape()->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(QStringLiteral("\n123.45 + "));
+    }
+    QCoreApplication::processEvents();
+    const long floorAfter = residentBytes();
+
+    auto emptyTape = std::make_unique<RealWindow>(0);
+    emptyTape->fillTape();
+    auto mediumTape = std::make_unique<RealWindow>(mediumLines);
+    mediumTape->fillTape();
 
     std::vector<double> floorKeys;
     std::vector<double> emptyKeys;
@@ -164,8 +183,10 @@ int main(int argc, char** argv) {
     }
     std::printf("key floor %.1f %zu\n", median(floorKeys), floorKeys.size());
     std::printf("key tape_0 %.1f %zu\n", median(emptyKeys), emptyKeys.size());
-    std::printf("key tape_10000 %.1f %zu\n", median(mediumKeys), mediumKeys.size());
-    std::printf("key tape_100000 %.1f %zu\n", median(longKeys), longKeys.size());
-    std::printf("tape_bytes_per_line %.1f\n", static_cast<double>(after - before) / 100000);
+    std::printf("key tape_%d %.1f %zu\n", mediumLines, median(mediumKeys), mediumKeys.size());
+    std::printf("key tape_%d %.1f %zu\n", longLines, median(longKeys), longKeys.size());
+    std::printf("tape_bytes_per_line %.1f\n", static_cast<double>(after - before) / longLines);
+    std::printf("floor_tape_bytes_per_line %.1f\n",
+                static_cast<double>(floorAfter - floorBefore) / longLines);
     return 0;
 }

@@ -48,8 +48,8 @@ void FloorWindow::buildControls() {
     setCentralWidget(client);
     entry_ = new QLineEdit(client);
     entry_->setGeometry(0, 0, 145, 25);
-    auto* tape = new QPlainTextEdit(client);
-    tape->setGeometry(264, 0, 171, 186);
+    tape_ = new QPlainTextEdit(client);
+    tape_->setGeometry(264, 0, 171, 186);
     auto* places = new QLineEdit(QStringLiteral("2"), client);
     places->setGeometry(0, 32, 17, 19);
     auto* label = new QLabel(QStringLiteral("Dec"), client);

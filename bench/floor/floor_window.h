@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 
 namespace tallyrow::bench {
 
@@ -17,9 +18,12 @@ public:
 
     // The one-line box keys are typed into, as into the main window's entry box.
     QLineEdit* entry() const { return entry_; }
+    // The plain text box, for the memory a tape of lines takes in Qt alone.
+    QPlainTextEdit* tape() const { return tape_; }
 
 private:
     QLineEdit* entry_ = nullptr;
+    QPlainTextEdit* tape_ = nullptr;
     void buildControls();
     void buildMenus();
 };
