@@ -3,7 +3,7 @@
 # memory 1.5 s after the map: Tallyrow, the floor window of bench/floor, and those of
 # Debian's calculators that are installed. The programs take turns within each run, so that a
 # busy machine slows them alike; each start has fresh settings and data folders.
-# Usage: bench/startup.sh [BUILD_DIR] [RUNS]
+# Usage: bench/startup.sh [BUILD_DIR] [RUNS]   (21 runs unless told)
 # Prints one line a program: NAME MEDIAN_MS MIN_MS MAX_MS MEDIAN_RSS_KIB RUNS
 #
 # bench/startup.sh --gl-check [BUILD_DIR] starts Tallyrow once and prints how many OpenGL
@@ -16,7 +16,7 @@ if [ "${1:-}" = "--gl-check" ]; then
     shift
 fi
 build="${1:-build/release}"
-runs="${2:-11}"
+runs="${2:-21}"
 rss_after_ms=1500
 work=$(mktemp -d)
 trap 'kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT

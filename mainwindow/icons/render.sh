@@ -9,7 +9,8 @@ for picture in stationary_up stationary_down floating_up floating_down tapeoff_u
     "$render" "$picture.svg" 20x16 "$picture.png"
     "$render" "$picture.svg" 40x32 "$picture@2x.png"
 done
-# The window icon, at the sizes window managers and task bars ask for.
-for size in 16 24 32 48 64 128; do
+# The window icon, at the sizes window managers and task bars ask for; larger views of the
+# program use the installed SVG through the icon theme.
+for size in 16 24 32 48 64; do
     "$render" tallyrow.svg "${size}x$size" "tallyrow_$size.png"
 done
