@@ -1,5 +1,6 @@
 #include "mainwindow/frmCalc.h"
 
+#include "mainwindow/app_icon.h"
 #include "mainwindow/entry_box.h"
 #include "mainwindow/units.h"
 
@@ -17,7 +18,7 @@ frmCalc::frmCalc(CalcServices services, QWidget* parent)
     : QMainWindow(parent), services_(services), focus_(this) {
     loadPictures();
     setObjectName(QStringLiteral("frmCalc"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tallyrow.svg")));
+    setWindowIcon(applicationIcon());
     provideDesktopServices();
     buildControls();
     buildMenus();

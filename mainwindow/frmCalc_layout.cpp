@@ -106,9 +106,9 @@ void frmCalc::buildControls() {
         button->setAccessibleName(accessibleName);
         button->setFont(sansSerif(8.25, false));
         QIcon icon;
-        icon.addFile(QStringLiteral(":/icons/%1_up.svg").arg(picture), {}, QIcon::Normal,
+        icon.addFile(QStringLiteral(":/icons/%1_up.png").arg(picture), {}, QIcon::Normal,
                      QIcon::Off);
-        icon.addFile(QStringLiteral(":/icons/%1_down.svg").arg(picture), {}, QIcon::Normal,
+        icon.addFile(QStringLiteral(":/icons/%1_down.png").arg(picture), {}, QIcon::Normal,
                      QIcon::On);
         button->setIcon(icon);
         button->setIconSize(QSize(20, 16));

@@ -1,5 +1,7 @@
 #include "mainwindow/help_viewer.h"
 
+#include "mainwindow/app_icon.h"
+
 #include <QFileInfo>
 #include <QIcon>
 #include <QScrollBar>
@@ -37,7 +39,7 @@ QTextBrowser& HelpViewer::openWindow() {
         window_ = new QTextBrowser;
         window_->setObjectName(QStringLiteral("frmHelp"));
         window_->setWindowTitle(QStringLiteral("Tallyrow Help"));
-        window_->setWindowIcon(QIcon(QStringLiteral(":/icons/tallyrow.svg")));
+        window_->setWindowIcon(applicationIcon());
         // Closing the window frees it; the pointer above then reads null.
         window_->setAttribute(Qt::WA_DeleteOnClose);
         // Links outside the file would start a browser: the viewer shows the file only.

@@ -1,5 +1,6 @@
 #include "mainwindow/qt_controls.h"
 
+#include "mainwindow/deferred_palette.h"
 #include "mainwindow/units.h"
 
 #include <QApplication>
@@ -78,9 +79,7 @@ Color backColorOf(const QWidget& control) {
 void QtTextBoxBase::setBackColor(Color color) {
     backColor_ = color;
     widget_->setProperty(kBackColorProperty, QVariant::fromValue(color));
-    QPalette palette = widget_->palette();
-    palette.setColor(QPalette::Base, toQColor(color, QApplication::palette()));
-    widget_->setPalette(palette);
+    setDeferredColor(*widget_, QPalette::Base, toQColor(color, QApplication::palette()));
 }
 
 int QtTextBoxBase::width() const {
@@ -236,9 +235,7 @@ void QtMenuItem::setCaption(std::string_view caption) {
 void QtButton::setBackColor(Color color) {
     backColor_ = color;
     button_->setProperty(kBackColorProperty, QVariant::fromValue(color));
-    QPalette palette = button_->palette();
-    palette.setColor(QPalette::Button, toQColor(color, QApplication::palette()));
-    button_->setPalette(palette);
+    setDeferredColor(*button_, QPalette::Button, toQColor(color, QApplication::palette()));
 }
 
 void QtKeyboard::typeCharacter(char c) {

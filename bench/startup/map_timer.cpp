@@ -1,15 +1,22 @@
 // Starts a program and reports the milliseconds until its first top-level window is mapped,
-// read from the X server's own MapNotify event rather than by polling.
-// Usage: map_timer PROGRAM [ARGUMENT...]   (on the display named by DISPLAY)
+// read from the X server's own MapNotify event rather than by polling. With --rss-after MS it
+// also reports the program's resident memory in KiB, MS milliseconds after the map, once the
+// program has settled.
+// Usage: map_timer [--rss-after MS] PROGRAM [ARGUMENT...]   (on the display named by DISPLAY)
 
 #include <xcb/xcb.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -21,11 +28,29 @@ double millisecondsSince(const timespec& start) {
            static_cast<double>(now.tv_nsec - start.tv_nsec) / 1e6;
 }
 
+// VmRSS of a process in KiB, or -1 when it cannot be read.
+long residentKib(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    long rssAfterMs = -1;
+    if (argc >= 3 && std::strcmp(argv[1], "--rss-after") == 0) {
+        rssAfterMs = std::strtol(argv[2], nullptr, 10);
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: map_timer PROGRAM [ARGUMENT...]\n");
+        std::fprintf(stderr, "usage: map_timer [--rss-after MS] PROGRAM [ARGUMENT...]\n");
         return 2;
     }
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -46,6 +71,8 @@ int main(int argc, char** argv) {
         _exit(127);
     }
     double mapped = -1;
+    // A program that dies or never shows a window must not hold the benchmark up.
+    alarm(60);
     while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
         const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);
         if ((event->response_type & 0x7F) == XCB_MAP_NOTIFY) {
@@ -56,6 +83,11 @@ int main(int argc, char** argv) {
             }
         }
     }
+    long rss = -1;
+    if (mapped >= 0 && rssAfterMs >= 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(rssAfterMs));
+        rss = residentKib(child);
+    }
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     xcb_disconnect(connection);
@@ -63,6 +95,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "map_timer: no window was mapped\n");
         return 1;
     }
-    std::printf("%.1f\n", mapped);
+    if (rssAfterMs >= 0) {
+        std::printf("%.1f %ld\n", mapped, rss);
+    } else {
+        std::printf("%.1f\n", mapped);
+    }
     return 0;
 }

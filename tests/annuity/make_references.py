@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Reference values for financial_functions_test.cpp, computed with mpmath at 60 digits.
+"""Reference values for financial_references.h, computed with mpmath at 60 digits.
 
 Every input is taken as the exact value of the double it names, the annuity equation is
 evaluated or solved at 60 significant digits, and the answer is printed to 17 significant

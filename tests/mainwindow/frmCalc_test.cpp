@@ -6,6 +6,7 @@
 #include "mainwindow/frmCalc.h"
 #include "mainwindow/units.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
 
 namespace tallyrow {
 namespace {
@@ -132,6 +134,36 @@ TEST_F(Window, KeypadButtonsTypeIntoTheEntry) {
     }
     EXPECT_EQ(text("txtTape"), "Top\r\n12.70   ");
     EXPECT_EQ(window->focusedControl(), control("txtEntry"));
+}
+
+// The boxes' colours reach their palettes when the window paints; what the window shows
+// after a posted line, a focus change and a chosen colour is the colour the engine gave last.
+TEST_F(Window, PaintedColoursFollowTheLastColourGiven) {
+    start();
+    const auto painted = [this](const char* name) {
+        QCoreApplication::processEvents();
+        return fromQColor(control(name)->palette().color(QPalette::Base));
+    };
+    const auto given = [this](const char* name) {
+        return toQColor(window->backColorOf(control(name)), QApplication::palette());
+    };
+    for (const char key : std::string_view("12+")) {
+        QTest::keyClick(control("txtEntry"), key);
+    }
+    EXPECT_EQ(painted("txtEntry"), modGlobals::kDefaultTextBackColor);
+    EXPECT_EQ(painted("txtTape"), fromQColor(given("txtTape")));
+    EXPECT_EQ(window->backColorOf(control("txtTape")), kWindowBackgroundColor);
+
+    window->textBoxNamed("txtTape")->setFocus();
+    EXPECT_EQ(painted("txtTape"), modGlobals::kDefaultTextBackColor);
+    EXPECT_EQ(painted("txtEntry"), kWhite);
+    window->textBoxNamed("txtEntry")->setFocus();
+    EXPECT_EQ(painted("txtTape"), fromQColor(given("txtTape")));
+    EXPECT_EQ(painted("txtEntry"), modGlobals::kDefaultTextBackColor);
+    // A hidden window takes its colours at once.
+    window->hide();
+    window->textBoxNamed("txtEntry")->setBackColor(0x0000FF);
+    EXPECT_EQ(fromQColor(control("txtEntry")->palette().color(QPalette::Base)), 0x0000FFu);
 }
 
 TEST_F(Window, EveryControlSpeaksWhatItDoes) {
