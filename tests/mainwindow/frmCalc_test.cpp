@@ -124,6 +124,24 @@ TEST_F(Window, MenuShortcutsComeBeforeTheBoxesOwnEditing) {
     EXPECT_EQ(clipboard.text(), "Top");
 }
 
+TEST_F(Window, CharactersBeyondTheBasicPlaneMeetTheKeyFilters) {
+    start();
+    QWidget* entry = control("txtEntry");
+    QTest::keyClicks(entry, "12");
+    // A character outside the basic plane arrives as two UTF-16 units in one key event;
+    // it is refused like any letter, in the entry box and in the places box.
+    for (const char* name : {"txtEntry", "txtDec"}) {
+        QWidget* box = control(name);
+        box->setFocus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                        QString::fromUtf8("\U0001F4B0"));
+        QApplication::sendEvent(box, &press);
+    }
+    EXPECT_EQ(text("txtEntry"), "12");
+    EXPECT_EQ(text("txtDec"), "2");
+    EXPECT_EQ(dialogs.beeps, 2);
+}
+
 TEST_F(Window, KeypadButtonsTypeIntoTheEntry) {
     start();
     for (const char* name : {"cmdNumber(1)", "cmdNumber(2)", "cmdPeriod", "cmdNumber(5)",
