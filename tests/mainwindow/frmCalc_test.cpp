@@ -142,6 +142,26 @@ TEST_F(Window, CharactersBeyondTheBasicPlaneMeetTheKeyFilters) {
     EXPECT_EQ(dialogs.beeps, 2);
 }
 
+TEST_F(Window, PlacesBoxTakesOnlyADigitWhateverTheEdit) {
+    start();
+    auto* places = static_cast<QLineEdit*>(control("txtDec"));
+    // Dropped or pasted with the box's own menu, a text no key could type is refused:
+    // every later posting would fail on it.
+    for (const QString& edit :
+         {QStringLiteral("-3197"), QStringLiteral("x"), QStringLiteral(".")}) {
+        window->mouseEdit(QStringLiteral("txtDec"), edit);
+        EXPECT_EQ(text("txtDec"), "2") << edit.toStdString();
+        places->selectAll();
+        places->insert(edit);
+        EXPECT_EQ(text("txtDec"), "2") << edit.toStdString();
+    }
+    window->mouseEdit(QStringLiteral("txtDec"), QStringLiteral("4"));
+    EXPECT_EQ(text("txtDec"), "4");
+    QTest::keyClicks(control("txtEntry"), "1.5+");
+    EXPECT_EQ(text("txtTape"), "Top\r\n1.5000   ");
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
 TEST_F(Window, KeypadButtonsTypeIntoTheEntry) {
     start();
     for (const char* name : {"cmdNumber(1)", "cmdNumber(2)", "cmdPeriod", "cmdNumber(5)",
