@@ -159,9 +159,10 @@ class SnapshotChecker:
                     % (before, len(entry), entry)]
         return []
 
-    def previous_tape(self):
+    def previous_tape(self, tape):
         if self.previous is None:
-            return "Top"  # a fresh program on an empty store
+            # A fresh program: the header its store asks for.
+            return TAPE_HEADERS[1] if tape.startswith(TAPE_HEADERS[1]) else TAPE_HEADERS[0]
         if "frmCalc" not in self.previous["windows"]:
             return None
         return text_of(self.previous, "frmCalc", "txtTape")
@@ -176,7 +177,7 @@ class SnapshotChecker:
         if "frmCalc" not in snapshot["windows"]:
             return []
         tape = text_of(snapshot, "frmCalc", "txtTape")
-        before = self.previous_tape()
+        before = self.previous_tape(tape)
         if action == "restart" or before is None:
             # A main window loaded afresh starts with nothing but a header.
             return [] if tape in TAPE_HEADERS else ["a fresh tape is not a header: %r" % tape[:200]]
@@ -191,6 +192,9 @@ class SnapshotChecker:
             return ["Pad Tape changed a tape with lines"]
         if not tape.startswith(before):
             return ["the tape lost text: it was %r, it is %r" % (before[-300:], tape[-300:])]
+        # Every line is appended after a line break, so the lines before it stay whole.
+        if len(tape) > len(before) and not tape.startswith("\r\n", len(before)):
+            return ["the tape grew by %r, not after a line break" % tape[len(before):][:200]]
         return []
 
     def is_tape_edit(self, action):

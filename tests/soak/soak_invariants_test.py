@@ -53,6 +53,8 @@ class Tape(Checked):
         self.assertAccepted(before, "type 7+", snapshot(tape="Top\r\n5.00 + \r\n7.00 + "))
         self.assertReported(before, "type 7+", snapshot(tape="Top\r\n7.00 + "))
         self.assertReported(before, "click cmdPlus", snapshot(tape="Top"))
+        # A line joined onto the last one changes that line.
+        self.assertReported(before, "type 7+", snapshot(tape="Top\r\n5.00 + 7.00 + "))
 
     def test_clear_keys_leave_exactly_a_header(self):
         before = snapshot(tape="Top\r\n5.00 + ")
