@@ -57,7 +57,7 @@ HOSTILE_TEXTS = [
     "999999999999999999999", "0.000000000000000000001", "123456789012345678901234567890",
     "-0", "0-", "00000000000000000000001", "1,234,567,890,123,456.78", "1 234", "1'234",
     "12e3", "12E-3", "1.5E+15", "-1.5E-15", "Error", "Top", "True", "#", "\\", "\"", "'",
-    "<b>5</b>", "%s%n%x", "{}", "[]", "\u0000".replace("\u0000", "NUL"),
+    "<b>5</b>", "%s%n%x", "{}", "[]", "NUL",
 ]
 
 
@@ -66,8 +66,8 @@ class ActionGenerator:
 
     def __init__(self, seed_text):
         self.rng = random.Random(seed_text)
+        # False also while a Print to Tape may have reloaded it: it is not used until a restart.
         self.calc_open = True
-        self.calc_maybe_open = False  # reloaded or not by a Print to Tape: do not use it
         self.annuity_open = False
         self.about_open = False
         self.current = "frmCalc"
@@ -334,7 +334,7 @@ class ActionGenerator:
         word, _, argument = line.partition(" ")
         self.actions_since_restart += 1
         if word == "restart":
-            self.calc_open, self.calc_maybe_open = True, False
+            self.calc_open = True
             self.annuity_open = self.about_open = False
             self.current = "frmCalc"
             self.actions_since_restart = 0
@@ -370,7 +370,6 @@ class ActionGenerator:
             self.pending = ["key Escape"]
         elif line == "click cmdPrintToTape" and not self.calc_open and self.current == "frmAnnuity":
             # Yes to the reload question opens the main window, which becomes current.
-            self.calc_maybe_open = True
             self.current = None
             self.pending = []
 
