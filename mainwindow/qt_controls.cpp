@@ -27,9 +27,14 @@ std::size_t utf8Offset(const QString& text, qsizetype index) {
         QStringView(text).left(std::min(index, text.size())).toUtf8().size());
 }
 
+// An engine position inside a character's bytes goes to the character's end: never between
+// the two halves of a surrogate pair, where an edit would leave half a character behind.
 int qtIndex(const QString& text, std::size_t offset) {
     qsizetype i = 0;
     while (i < text.size() && utf8Offset(text, i) < offset) {
+        ++i;
+    }
+    if (i > 0 && i < text.size() && text[i].isLowSurrogate() && text[i - 1].isHighSurrogate()) {
         ++i;
     }
     return static_cast<int>(i);

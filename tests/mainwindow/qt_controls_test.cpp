@@ -78,6 +78,23 @@ TEST(QtLineEditBox, CountsPositionsAsTheEngineReadsTheText) {
     }
 }
 
+TEST(QtLineEditBox, PositionsInsideACharacterGoToItsEnd) {
+    QLineEdit edit;
+    FocusTracker focus;
+    QtLineEditBox box(&edit, focus);
+    // Four bytes to the engine, two UTF-16 units to the box.
+    edit.setText(QString::fromUtf8("\U0001F4B0\U0001F4B0"));
+    for (std::size_t inside = 1; inside < 4; ++inside) {
+        box.setSelStart(4 + inside);
+        EXPECT_EQ(box.selStart(), 8u) << inside;
+        // Deleting from there never leaves half a pair behind.
+        box.setSelStart(inside);
+        edit.del();
+        EXPECT_EQ(edit.text(), QString::fromUtf8("\U0001F4B0")) << inside;
+        edit.setText(QString::fromUtf8("\U0001F4B0\U0001F4B0"));
+    }
+}
+
 TEST(KeyTranslation, UsesTheClassicCodes) {
     struct Row {
         int key;

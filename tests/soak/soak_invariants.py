@@ -85,6 +85,14 @@ def is_known_message(text):
     return text in FIXED_MESSAGES or any(p.fullmatch(text) for p in MESSAGE_PATTERNS)
 
 
+def as_the_engine_reads(text):
+    """The runner shows a box's text as the engine reads it, where half a surrogate pair
+    (which the box's own editing can leave) is a "?"; the settings show it as stored."""
+    if text is None:
+        return None
+    return "".join("?" if 0xD800 <= ord(c) <= 0xDFFF else c for c in text)
+
+
 def controls(snapshot, window):
     return snapshot["windows"][window]["controls"]
 
@@ -219,7 +227,7 @@ class SnapshotChecker:
             stored = snapshot["settings"].get("Annuity", {})
             for field in ANNUITY_FIELDS:
                 shown = text_of(before, "frmAnnuity", field)
-                if stored.get(field) != shown:
+                if as_the_engine_reads(stored.get(field)) != shown:
                     problems.append("%s was %r and reads back as %r"
                                     % (field, shown, stored.get(field)))
                 if action in FIN_CALC_MENUS and "frmAnnuity" in snapshot["windows"]:

@@ -151,6 +151,10 @@ class Settings(Checked):
         lost = copy.deepcopy(kept)
         lost["settings"]["Annuity"]["txtRate"] = "7"
         self.assertReported(before, "close frmAnnuity", lost)
+        # Half a pair reads back as stored; the box's text shows it as the engine reads it.
+        damaged = snapshot(annuity={**fields, "txtNper": "36?"})
+        stored = snapshot(settings={"Annuity": {**fields, "txtNper": "36\udcec"}})
+        self.assertAccepted(damaged, "close frmAnnuity", stored)
 
     def test_closed_minimized_the_main_window_writes_nothing(self):
         stored = {"Settings": {"frmCalctxtDec": "4"}}
