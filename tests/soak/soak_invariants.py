@@ -93,6 +93,17 @@ def as_the_engine_reads(text):
     return "".join("?" if 0xD800 <= ord(c) <= 0xDFFF else c for c in text)
 
 
+def is_splice(old, new, middle):
+    """new is old with one stretch of it (the selection) replaced by middle."""
+    start = new.find(middle)
+    while start != -1:
+        left, right = new[:start], new[start + len(middle):]
+        if len(left) + len(right) <= len(old) and old.startswith(left) and old.endswith(right):
+            return True
+        start = new.find(middle, start + 1)
+    return False
+
+
 def controls(snapshot, window):
     return snapshot["windows"][window]["controls"]
 
@@ -162,10 +173,18 @@ class SnapshotChecker:
             return ["a mouse edit left %d characters in the entry box: %r" % (len(entry), entry)]
         typed = (re.fullmatch(r"type [0-9.,]+", action) is not None
                  or re.fullmatch(r"click cmd(Number\(\d\)|Period)", action) is not None)
-        if typed and FORMATTED_ENTRY.fullmatch(before) and len(before) <= ENTRY_MAX_LENGTH:
+        if (typed and FORMATTED_ENTRY.fullmatch(before) and len(before) <= ENTRY_MAX_LENGTH
+                and not self.shifts_entry(snapshot)):
             return ["typing took the entry box from %r to %d characters: %r"
                     % (before, len(entry), entry)]
         return []
+
+    @staticmethod
+    def shifts_entry(snapshot):
+        """Stationary decimal reads the whole entry again after every key, even a refused
+        one, and may write it back longer than what was typed (and shifted once more)."""
+        window = controls(snapshot, "frmCalc")
+        return window["chkShiftDec"]["value"] == 1 and window["chkFloatingDec"]["value"] == 0
 
     def previous_tape(self, tape):
         if self.previous is None:
@@ -189,7 +208,7 @@ class SnapshotChecker:
         if action == "restart" or before is None:
             # A main window loaded afresh starts with nothing but a header.
             return [] if tape in TAPE_HEADERS else ["a fresh tape is not a header: %r" % tape[:200]]
-        if self.is_tape_edit(action):
+        if self.is_tape_edit(action, tape):
             return []
         if action in ("click cmdClearTape", "click cmdClearAll"):
             if self.previous_focus().startswith("frmCalc.") and not self.under_modal():
@@ -205,14 +224,24 @@ class SnapshotChecker:
             return ["the tape grew by %r, not after a line break" % tape[len(before):][:200]]
         return []
 
-    def is_tape_edit(self, action):
+    def is_tape_edit(self, action, tape):
         """The user's own typing, cutting and pasting in the tape box."""
         if action.startswith("set txtTape ") and self.previous_focus().startswith("frmCalc."):
             return True
-        if self.previous_focus() != "frmCalc.txtTape" or self.under_modal():
+        if self.under_modal():
             return False
-        return (action.startswith("type ") or action in EDITING_KEYS
-                or action in ("menu mnuEditCut", "menu mnuEditPaste"))
+        if self.previous_focus() == "frmCalc.txtTape":
+            return (action.startswith("type ") or action in EDITING_KEYS
+                    or action in ("menu mnuEditCut", "menu mnuEditPaste"))
+        # While another window is current the snapshot does not say which box of the main
+        # window has the focus, yet its Cut and Paste act there: the tape may have it.
+        if not self.previous_focus().startswith("frmCalc."):
+            before = self.previous_tape(tape)
+            if action == "menu mnuEditCut":
+                return is_splice(before, tape, "")
+            if action == "menu mnuEditPaste":
+                return is_splice(before, tape, self.previous.get("clipboard", ""))
+        return False
 
     def check_settings_written(self, action, snapshot):
         """A window that closes writes what it showed, and the file reads it back."""

@@ -94,6 +94,15 @@ class Tape(Checked):
         self.assertReported(in_tape, "key Left", snapshot(tape="To"))
         self.assertAccepted(in_entry, "set txtTape note", snapshot(tape="note"))
 
+    def test_the_main_windows_paste_may_reach_the_tape_from_another_window(self):
+        in_annuity = snapshot(tape="Top\r\n5.00 + ", focus="frmAnnuity.txtFV", annuity={})
+        in_annuity["clipboard"] = "87"
+        self.assertAccepted(in_annuity, "menu mnuEditPaste", snapshot(tape="To87p\r\n5.00 + "))
+        self.assertAccepted(in_annuity, "menu mnuEditCut", snapshot(tape="Top\r\n5. + "))
+        # Whatever else changed the tape, it was no paste of the clipboard.
+        self.assertReported(in_annuity, "menu mnuEditPaste", snapshot(tape="To99p\r\n5.00 + "))
+        self.assertReported(in_annuity, "menu mnuEditCut", snapshot(tape="Top\r\n6.00 + "))
+
 
 class Messages(Checked):
     def test_only_the_programs_own_texts(self):
@@ -129,6 +138,9 @@ class Entry(Checked):
         formatted = snapshot(entry="123,456,789,012,345")
         self.assertReported(formatted, "type 6", snapshot(entry="1,234,567,890,123,456"))
         self.assertAccepted(formatted, "type 6", snapshot(entry="123,456,789,012,345"))
+        # Stationary decimal shifts the entry again after every key.
+        self.assertAccepted(snapshot(entry="-777,777,777,777,777", shift=1), "type 9",
+                            snapshot(entry="-77,777,777,777,777.7", shift=1))
         # A recalled memory in exponent form is the program's own text, re-formatted.
         recalled = snapshot(entry="1.59616883936664E+15")
         self.assertAccepted(recalled, "type 5", snapshot(entry="159,616,883,936,663,995,096,047"))
