@@ -168,15 +168,19 @@ def soak(args):
     return 1 if failures else 0
 
 
+def replay_script(runner, path):
+    with open(path, encoding="utf-8") as f:
+        lines = [line.rstrip("\n") for line in f]
+    return path, run_script(runner, lines)
+
+
 def replay(args):
     failures = 0
-    for path in args.replay:
-        with open(path, encoding="utf-8") as f:
-            lines = [line.rstrip("\n") for line in f]
-        failure = run_script(args.runner, lines)
-        if failure is not None:
-            failures += 1
-            print("soak: FAILED %s line %d: %s" % (path, failure[1], failure[0]), flush=True)
+    with concurrent.futures.ProcessPoolExecutor(max_workers=args.jobs) as pool:
+        for path, failure in pool.map(replay_script, [args.runner] * len(args.replay), args.replay):
+            if failure is not None:
+                failures += 1
+                print("soak: FAILED %s line %d: %s" % (path, failure[1], failure[0]), flush=True)
     print("soak: %d scripts replayed, %d failed" % (len(args.replay), failures))
     return 1 if failures else 0
 
