@@ -5,6 +5,7 @@
 #include "mainwindow/units.h"
 
 #include <QApplication>
+#include <QValidator>
 #include <QWindow>
 
 // The pictures live in this library's resources, which a static library must load itself.
@@ -164,6 +165,14 @@ void frmCalc::mouseEdit(const QString& name, const QString& text) {
         return;
     }
     box->setFocus();
+    // What the box's validator refuses, a mouse edit cannot leave there either.
+    if (box == decBox_.get()) {
+        QString edited = text;
+        int position = 0;
+        if (txtDec->validator()->validate(edited, position) == QValidator::Invalid) {
+            return;
+        }
+    }
     if (box == entryBox_.get()) {
         engine_->txtEntry_MouseDown();
     }

@@ -57,11 +57,12 @@ bool frmCalc::entryKeyEvent(QKeyEvent* event) {
     if (KeyAscii < 32) {
         return true;
     }
+    const QString typed = typedText(KeyAscii);
     const qsizetype kept = txtEntry->text().size() - txtEntry->selectedText().size();
-    if (kept + 1 > static_cast<qsizetype>(kEntryMaxLength)) {
+    if (kept + typed.size() > static_cast<qsizetype>(kEntryMaxLength)) {
         return true;
     }
-    txtEntry->insert(QString(QChar(KeyAscii)));
+    txtEntry->insert(typed);
     return true;
 }
 
@@ -84,7 +85,7 @@ bool frmCalc::decKeyEvent(QKeyEvent* event) {
     if (KeyAscii < 32) {
         return true;
     }
-    txtDec->insert(QString(QChar(KeyAscii)));
+    txtDec->insert(typedText(KeyAscii));
     return true;
 }
 

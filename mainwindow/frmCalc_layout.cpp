@@ -6,6 +6,7 @@
 
 #include <QFontDatabase>
 #include <QMenuBar>
+#include <QRegularExpressionValidator>
 #include <QTextDocument>
 
 namespace tallyrow {
@@ -88,6 +89,10 @@ void frmCalc::buildControls() {
     txtDec->setObjectName(QStringLiteral("txtDec"));
     txtDec->setAccessibleName(QStringLiteral("Decimal places"));
     txtDec->setMaxLength(1);
+    // Its keys let only a digit in; a drop or the box's own Paste must not leave anything
+    // else, which every later posting would fail on.
+    txtDec->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]?")), txtDec));
     txtDec->setFont(sansSerif(8.25, false));
     txtDec->setToolTip(QStringLiteral("Number of decimal places allowed."));
     placeInTwips(txtDec, 0, 480, 255, 285);

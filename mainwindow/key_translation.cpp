@@ -20,11 +20,26 @@ int charCodeOf(const QKeyEvent& event) {
     if ((event.modifiers() & Qt::ControlModifier) != 0 && key >= Qt::Key_A && key <= Qt::Key_Z) {
         return key - Qt::Key_A + 1;
     }
-    const QString text = event.text();
-    if (text.size() != 1 || text[0].unicode() < 32 || text[0].unicode() == 127) {
+    // A character outside the basic plane arrives as two UTF-16 units. It, and several
+    // characters at once, must reach the key filters: a text the box took in by itself
+    // would bypass them.
+    const QList<uint> characters = event.text().toUcs4();
+    if (characters.isEmpty()) {
         return -1;
     }
-    return text[0].unicode();
+    if (characters.size() > 1) {
+        return kUnknownCharCode;
+    }
+    const uint c = characters.front();
+    if (c < 32 || c == 127) {
+        return -1;
+    }
+    return static_cast<int>(c);
+}
+
+QString typedText(int charCode) {
+    const auto character = static_cast<char32_t>(charCode);
+    return QString::fromUcs4(&character, 1);
 }
 
 int keyCodeOf(const QKeyEvent& event) {

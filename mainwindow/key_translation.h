@@ -8,9 +8,17 @@
 
 namespace tallyrow {
 
-// The character code of a key press, or -1 for a key that types no character (the arrows,
-// Delete, function keys, modifiers alone), which the box handles itself.
+// What a key press types when it is no single character: an input method's several
+// characters at once. No key filter accepts it.
+inline constexpr int kUnknownCharCode = 0xFFFD;
+
+// The character code of a key press (its Unicode code point), or -1 for a key that types no
+// character (the arrows, Delete, function keys, modifiers alone), which the box handles
+// itself.
 int charCodeOf(const QKeyEvent& event);
+
+// The text a character code types, the inverse of charCodeOf for a character.
+QString typedText(int charCode);
 
 // The key code of a key for key-up handlers.
 int keyCodeOf(const QKeyEvent& event);

@@ -20,28 +20,22 @@ QString fromEngine(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The engine counts UTF-8 bytes; a QString counts UTF-16 units.
+// The engine counts UTF-8 bytes; a QString counts UTF-16 units. The count comes from the
+// encoder that gives the engine its text, so that a lone half of a surrogate pair counts as
+// the one byte it becomes there, and a position never lies past the engine's text.
 std::size_t utf8Offset(const QString& text, qsizetype index) {
-    std::size_t bytes = 0;
-    for (qsizetype i = 0; i < index && i < text.size(); ++i) {
-        const char16_t unit = text[i].unicode();
-        if (unit < 0x80) {
-            bytes += 1;
-        } else if (unit < 0x800) {
-            bytes += 2;
-        } else if (QChar::isHighSurrogate(unit)) {
-            bytes += 4;
-            ++i;
-        } else {
-            bytes += 3;
-        }
-    }
-    return bytes;
+    return static_cast<std::size_t>(
+        QStringView(text).left(std::min(index, text.size())).toUtf8().size());
 }
 
+// An engine position inside a character's bytes goes to the character's end: never between
+// the two halves of a surrogate pair, where an edit would leave half a character behind.
 int qtIndex(const QString& text, std::size_t offset) {
     qsizetype i = 0;
     while (i < text.size() && utf8Offset(text, i) < offset) {
+        ++i;
+    }
+    if (i > 0 && i < text.size() && text[i].isLowSurrogate() && text[i - 1].isHighSurrogate()) {
         ++i;
     }
     return static_cast<int>(i);

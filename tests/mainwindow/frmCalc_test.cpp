@@ -126,6 +126,44 @@ TEST_F(Window, MenuShortcutsComeBeforeTheBoxesOwnEditing) {
     EXPECT_EQ(clipboard.text(), "Top");
 }
 
+TEST_F(Window, CharactersBeyondTheBasicPlaneMeetTheKeyFilters) {
+    start();
+    QWidget* entry = control("txtEntry");
+    QTest::keyClicks(entry, "12");
+    // A character outside the basic plane arrives as two UTF-16 units in one key event;
+    // it is refused like any letter, in the entry box and in the places box.
+    for (const char* name : {"txtEntry", "txtDec"}) {
+        QWidget* box = control(name);
+        box->setFocus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                        QString::fromUtf8("\U0001F4B0"));
+        QApplication::sendEvent(box, &press);
+    }
+    EXPECT_EQ(text("txtEntry"), "12");
+    EXPECT_EQ(text("txtDec"), "2");
+    EXPECT_EQ(dialogs.beeps, 2);
+}
+
+TEST_F(Window, PlacesBoxTakesOnlyADigitWhateverTheEdit) {
+    start();
+    auto* places = static_cast<QLineEdit*>(control("txtDec"));
+    // Dropped or pasted with the box's own menu, a text no key could type is refused:
+    // every later posting would fail on it.
+    for (const QString& edit :
+         {QStringLiteral("-3197"), QStringLiteral("x"), QStringLiteral(".")}) {
+        window->mouseEdit(QStringLiteral("txtDec"), edit);
+        EXPECT_EQ(text("txtDec"), "2") << edit.toStdString();
+        places->selectAll();
+        places->insert(edit);
+        EXPECT_EQ(text("txtDec"), "2") << edit.toStdString();
+    }
+    window->mouseEdit(QStringLiteral("txtDec"), QStringLiteral("4"));
+    EXPECT_EQ(text("txtDec"), "4");
+    QTest::keyClicks(control("txtEntry"), "1.5+");
+    EXPECT_EQ(text("txtTape"), "Top\r\n1.5000   ");
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
 TEST_F(Window, KeypadButtonsTypeIntoTheEntry) {
     start();
     for (const char* name : {"cmdNumber(1)", "cmdNumber(2)", "cmdPeriod", "cmdNumber(5)",

@@ -61,6 +61,40 @@ TEST(QtLineEditBox, WritesPastTheTypingLimit) {
     EXPECT_EQ(box.selectedText(), "999");
 }
 
+TEST(QtLineEditBox, CountsPositionsAsTheEngineReadsTheText) {
+    QLineEdit edit;
+    FocusTracker focus;
+    QtLineEditBox box(&edit, focus);
+    const char16_t lone = 0xD83D; // half of a pair, as a damaged text can hold
+    const QString texts[] = {QString::fromUtf8("1\u00e9\u20ac\U0001F4B0"),
+                             QStringLiteral("65") + QChar(lone) + QStringLiteral("00"),
+                             QStringLiteral("7") + QChar(lone)};
+    for (const QString& text : texts) {
+        edit.setText(text);
+        edit.setCursorPosition(static_cast<int>(text.size()));
+        // The caret at the end stands just after the last byte the engine sees.
+        EXPECT_EQ(box.selStart(), box.text().size()) << text.toStdString();
+        EXPECT_EQ(box.length(), box.text().size()) << text.toStdString();
+    }
+}
+
+TEST(QtLineEditBox, PositionsInsideACharacterGoToItsEnd) {
+    QLineEdit edit;
+    FocusTracker focus;
+    QtLineEditBox box(&edit, focus);
+    // Four bytes to the engine, two UTF-16 units to the box.
+    edit.setText(QString::fromUtf8("\U0001F4B0\U0001F4B0"));
+    for (std::size_t inside = 1; inside < 4; ++inside) {
+        box.setSelStart(4 + inside);
+        EXPECT_EQ(box.selStart(), 8u) << inside;
+        // Deleting from there never leaves half a pair behind.
+        box.setSelStart(inside);
+        edit.del();
+        EXPECT_EQ(edit.text(), QString::fromUtf8("\U0001F4B0")) << inside;
+        edit.setText(QString::fromUtf8("\U0001F4B0\U0001F4B0"));
+    }
+}
+
 TEST(KeyTranslation, UsesTheClassicCodes) {
     struct Row {
         int key;
@@ -86,6 +120,10 @@ TEST(KeyTranslation, UsesTheClassicCodes) {
         {Qt::Key_B, Qt::ControlModifier, "\x02", 2, 'B'},
         {Qt::Key_Plus, Qt::KeypadModifier, "+", '+', KeyCode::Add},
         {Qt::Key_Period, Qt::NoModifier, ".", '.', KeyCode::OemPeriod},
+        // One character in two UTF-16 units, and an input method's several characters.
+        {Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("\U0001F4B0"), 0x1F4B0,
+         KeyCode::Unknown},
+        {Qt::Key_unknown, Qt::NoModifier, QStringLiteral("12"), kUnknownCharCode, KeyCode::Unknown},
     };
     for (const Row& row : rows) {
         const QKeyEvent event(QEvent::KeyPress, row.key, row.modifiers, row.text);
