@@ -28,21 +28,26 @@ LINKAT = re.compile(r'^linkat\(AT_FDCWD, "/proc/self/fd/(\d+)", AT_FDCWD, "([^"]
 
 
 def calls(path):
-    """Yields (pid, call text) with interrupted calls joined back together."""
+    """The calls as (line, pid, text), in the order they began, with interrupted calls joined
+    back together; line is where the call began."""
     pending = {}
+    joined = []
     with open(path, encoding="utf-8", errors="replace") as trace:
-        for raw in trace:
+        for number, raw in enumerate(trace):
             match = LINE.match(raw.rstrip("\n"))
             if not match:
                 continue
             pid, text = int(match.group(1)), match.group(2)
             if text.endswith("<unfinished ...>"):
-                pending[pid] = text[: -len("<unfinished ...>")].rstrip()
+                pending[pid] = (number, text[: -len("<unfinished ...>")].rstrip())
                 continue
             resumed = RESUMED.match(text)
             if resumed:
-                text = pending.pop(pid, resumed.group(1) + "(") + resumed.group(2)
-            yield pid, text
+                number, begun = pending.pop(pid, (number, resumed.group(1) + "("))
+                text = begun + resumed.group(2)
+            joined.append((number, pid, text))
+    joined.sort(key=lambda call: call[0])
+    return joined
 
 
 def arguments(listing):
@@ -52,28 +57,43 @@ def arguments(listing):
 def main():
     trace_path, tmpdir, sysinfo = sys.argv[1:4]
     tape_name = re.compile(re.escape(tmpdir) + r"/tallyrow-tape-[A-Za-z0-9]{6}\.txt$")
-    root = None
-    # True for processes that are, or descend from, a program Tallyrow started.
-    started_elsewhere = {}
-    tmpfile_fds = {}
-    handoffs, created, faults, help_reads = [], set(), [], []
-
-    for pid, text in calls(trace_path):
-        if root is None:
-            root = pid
-            started_elsewhere[pid] = False
-            continue
-        ours = not started_elsewhere.get(pid, True)
+    trace = calls(trace_path)
+    if not trace:
+        print("FAIL: the trace is empty", file=sys.stderr)
+        return 1
+    # Who forked whom, and when. A child's first calls may be written before its parent's
+    # clone returns, so the whole trace is read before anything is judged.
+    root = trace[0][1]
+    forked = {}  # child: (parent, line where the fork began)
+    images = {}  # pid: lines where a successful execve of it began
+    for line, pid, text in trace:
         child = CHILD.match(text)
         if child:
-            started_elsewhere[int(child.group(2))] = not ours
-            continue
-        if not ours:
+            forked[int(child.group(2))] = (pid, line)
+        execve = EXECVE.match(text)
+        if execve and int(execve.group(3)) == 0:
+            images.setdefault(pid, []).append(line)
+
+    def still_ours(pid, line):
+        """Whether PID, at LINE, still runs Tallyrow's own code: no program was started in
+        it or between it and Tallyrow."""
+        if pid == root:
+            return all(start == trace[0][0] for start in images.get(pid, []) if start < line)
+        if pid not in forked:
+            return False
+        parent, fork_line = forked[pid]
+        if any(start < line for start in images.get(pid, [])):
+            return False
+        return still_ours(parent, fork_line)
+
+    tmpfile_fds = {}
+    handoffs, created, faults, help_reads = [], set(), [], []
+    for line, pid, text in trace[1:]:
+        if not still_ours(pid, line):
             continue
         execve = EXECVE.match(text)
         if execve:
             handoffs.append((execve.group(1), arguments(execve.group(2)), int(execve.group(3))))
-            started_elsewhere[pid] = True
             continue
         opened = OPENAT.match(text)
         if opened:
@@ -103,7 +123,8 @@ def main():
     for program, argv, result in handoffs:
         if (program, argv, result) in opener_calls + sysinfo_calls:
             continue
-        if program == "/usr/bin/dbus-launch" and argv[1:2] == ["--autolaunch"]:
+        # libdbus looks for dbus-launch along PATH, trying each folder in turn.
+        if program.endswith("/dbus-launch") and argv[:2] == ["dbus-launch", "--autolaunch"]:
             continue
         faults.append(f"Tallyrow started {program} {argv}")
     if len(opener_calls) != 1:
@@ -121,7 +142,7 @@ def main():
     for fault in faults:
         print("FAIL:", fault, file=sys.stderr)
     if not faults:
-        print(f"hand-offs: {[(p, a) for p, a, _ in handoffs]}; tape files created "
+        print(f"started: {[(p, a) for p, a, _ in opener_calls + sysinfo_calls]}; tape files created "
               f"exclusively and owner-only: {sorted(created)}; help read from {help_reads[0]}")
     return 1 if faults else 0
 

@@ -8,7 +8,8 @@
 #   handoffs: the program runs under strace while the tape goes to the editor, the help
 #           opens and System Info starts a stand-in on PATH; check_handoffs.py then reads
 #           from the trace how each was handed over.
-# Usage: xvfb_export.sh PROGRAM copy|editor|handoffs
+# Usage: [KEEP_TRACE=FILE] xvfb_export.sh PROGRAM copy|editor|handoffs   (KEEP_TRACE: a copy of
+# the handoffs trace, to read after a failure)
 set -euo pipefail
 program="$1"
 mode="$2"
@@ -121,10 +122,12 @@ editor)
     ;;
 handoffs)
     xdotool key --delay 30 ctrl+n
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 200); do
         [ -n "$(find "$work/opened" -name content)" ] && break
         sleep 0.1
     done
+    [ -n "$(find "$work/opened" -name content)" ] ||
+        fail "Tape to Notepad did not reach the editor; $(cat "$work/app.log")"
     # Help, About Tallyrow and its System Info button; OK; then Help, Tallyrow Help.
     xdotool key --delay 150 alt+h a
     sleep 0.5
@@ -144,6 +147,7 @@ handoffs)
     # Ending the program (strace's child) ends the trace with it.
     pkill -TERM -P "$app_pid"
     wait "$app_pid" 2>/dev/null || true
+    [ -z "${KEEP_TRACE:-}" ] || cp "$work/trace" "$KEEP_TRACE"
     python3 "$(dirname "$0")/check_handoffs.py" "$work/trace" "$TMPDIR" "$work/bin/hardinfo" ||
         fail "a hand-off was not as it must be"
     echo "PASS: the tape file, the opener, System Info and the help file were handed over safely"
