@@ -2,6 +2,7 @@
 #include "mainwindow/calc_settings.h"
 #include "mainwindow/help_path.h"
 #include "mainwindow/settings_store.h"
+#include "tests/support/files.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -36,6 +37,9 @@ static void PrintTo(const QString& text, std::ostream* out) {
 namespace tallyrow {
 namespace {
 
+using testing::fileBytes;
+using testing::writeFile;
+
 const QString kApp = QStringLiteral("Tallyrow");
 
 auto fields(const TwipsGeometry& g) {
@@ -58,17 +62,6 @@ CalcStartSettings defaultStartSettings() {
 
 const TwipsGeometry kNormalDefaults{0, 0, 3525, 6690};
 const TwipsGeometry kMicroDefaults{0, 0, 1095, 2280};
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A store over a copy of store's file: what it reads comes from the disk, not from the values
 // Qt keeps in memory for every settings file the process has open.

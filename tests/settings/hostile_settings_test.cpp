@@ -8,6 +8,7 @@
 
 #include "tests/settings/ini_file.h"
 #include "tests/settings/program_run.h"
+#include "tests/support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -238,17 +239,6 @@ const HostileCase kCases[] = {
 };
 
 class HostileSettings : public ::testing::TestWithParam<HostileCase> {};
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 TEST_P(HostileSettings, StartsWithTheDefaultsAndWritesBackOnlyValidValues) {
     const HostileCase& c = GetParam();

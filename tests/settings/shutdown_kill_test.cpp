@@ -16,6 +16,7 @@
 
 #include "tests/settings/ini_file.h"
 #include "tests/settings/program_run.h"
+#include "tests/support/files.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -162,11 +163,6 @@ QString whatIsWrong(const QByteArray& bytes, const WindowSets& sets) {
         }
     }
     return QString();
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 int fromEnvironment(const char* name, int fallback) {
