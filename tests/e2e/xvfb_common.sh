@@ -10,6 +10,48 @@ start_xvfb() {
     export DISPLAY=":$number"
 }
 
+# Starts the window manager NAME (openbox or xfwm4) on $DISPLAY, as a user's desktop has
+# one: it frames, places and focuses windows, which a bare X server does not. Waits until
+# the manager has taken the screen (its check window is on the root). Sets wm_pid; call
+# stop_wm (or let the test's exit trap kill $wm_pid) to end it.
+start_wm() {
+    local name="$1"
+    case "$name" in
+    openbox)
+        openbox --sm-disable >"$work/wm.log" 2>&1 &
+        ;;
+    xfwm4)
+        # xfwm4 reads its settings over D-Bus: give it a private bus of its own, which
+        # ends with it.
+        dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 &
+        ;;
+    *) fail "unknown window manager $name" ;;
+    esac
+    wm_pid=$!
+    for _ in $(seq 1 100); do
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+            return 0
+        fi
+        kill -0 "$wm_pid" 2>/dev/null || fail "$name did not start: $(cat "$work/wm.log")"
+        sleep 0.1
+    done
+    fail "$name did not take the screen"
+}
+
+stop_wm() {
+    [ -n "${wm_pid:-}" ] || return 0
+    # dbus-run-session's child is the manager: end the whole group of it.
+    pkill -TERM -P "$wm_pid" 2>/dev/null || true
+    kill "$wm_pid" 2>/dev/null || true
+    wait "$wm_pid" 2>/dev/null || true
+    wm_pid=
+    # The next manager may only start once this one has left the screen.
+    for _ in $(seq 1 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || return 0
+        sleep 0.1
+    done
+}
+
 # Starts PROGRAM [ARGUMENTS...] (the program, or a tracer with the program and its
 # arguments), waits for the main window and gives it the keyboard; sets app_pid and window.
 start_program() {
