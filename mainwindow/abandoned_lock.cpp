@@ -1,5 +1,7 @@
 #include "mainwindow/abandoned_lock.h"
 
+#include "mainwindow/settings_files.h"
+
 #include <QFile>
 
 #ifdef Q_OS_UNIX
@@ -10,29 +12,50 @@
 #endif
 
 namespace tallyrow {
+namespace {
 
-bool removeAbandonedLock(const QString& settingsFile) {
 #ifdef Q_OS_UNIX
-    const QByteArray path = QFile::encodeName(settingsFile + QStringLiteral(".lock"));
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+
+bool removeIfAbandoned(const QString& lock) {
+    const QByteArray path = QFile::encodeName(lock);
+    // O_NOFOLLOW and O_NONBLOCK: a link is not followed and a FIFO not waited on; the kind
+    // of what was opened is looked at before anything else is done with it.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         return false;
     }
     bool removed = false;
-    struct stat info {};
+    struct stat opened {};
+    struct stat named {};
     // A writer that is alive holds its flock until it has removed the file; the kernel drops
-    // a killed one's.
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0 &&
-        ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    // a killed one's. The name must still be the file that was opened and locked.
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_size == 0 &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.constData(), &named) == 0 &&
+        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
         removed = ::unlink(path.constData()) == 0;
     }
     ::close(fd);
     return removed;
+}
+
 #else
-    // Elsewhere Qt's lock file is not held with flock; nothing is removed.
-    Q_UNUSED(settingsFile);
+
+// Elsewhere Qt's lock file is not held with flock; nothing is removed.
+bool removeIfAbandoned(const QString& lock) {
+    Q_UNUSED(lock);
     return false;
+}
+
 #endif
+
+} // namespace
+
+int removeAbandonedLocks(const QString& settingsFile) {
+    int removed = 0;
+    for (const QString& lock : lockFilesOf(settingsFile)) {
+        removed += removeIfAbandoned(lock) ? 1 : 0;
+    }
+    return removed;
 }
 
 } // namespace tallyrow

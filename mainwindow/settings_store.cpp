@@ -1,10 +1,12 @@
 #include "mainwindow/settings_store.h"
 
 #include "mainwindow/abandoned_lock.h"
+#include "mainwindow/semicolon_values.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
@@ -23,8 +25,9 @@ namespace {
 // The name used when there is no application object to ask (tools, tests).
 const QString kFallbackApplicationName = QStringLiteral("tallyrow");
 
+// Keys outside any section are Qt's top-level keys.
 QString keyPath(const QString& section, const QString& key) {
-    return section + QLatin1Char('/') + key;
+    return section.isEmpty() ? key : section + QLatin1Char('/') + key;
 }
 
 // A single-precision number in its plain C form, blanks around it allowed. QString::toFloat
@@ -45,22 +48,47 @@ std::optional<float> finiteFloatFromText(const QString& text) {
     return value;
 }
 
+// Qt writes a changed QSettings from the event loop on its own, and that write opens the file
+// without a look at what it is. Here only SettingsStore::sync writes, after it has looked.
+class ExplicitlySyncedSettings final : public QSettings {
+public:
+    using QSettings::QSettings;
+
+protected:
+    bool event(QEvent* event) override {
+        return event->type() == QEvent::UpdateRequest || QSettings::event(event);
+    }
+};
+
 } // namespace
 
 SettingsStore::SettingsStore(const QString& folder, const QString& applicationName)
     : applicationName_(applicationName),
-      settings_(std::make_unique<QSettings>(
-          QDir(folder).filePath(applicationName + QStringLiteral(".ini")), QSettings::IniFormat)) {
+      filePath_(QFileInfo(QDir(folder).filePath(applicationName + QStringLiteral(".ini")))
+                    .absoluteFilePath()),
+      access_(storeAccess(filePath_)) {
+    if (access_ == StoreAccess::None) {
+        return;
+    }
+    if (access_ == StoreAccess::ReadAndWrite) {
+        // A lock left by a run killed while it took it would hold up every write of this one.
+        removeAbandonedLocks(filePath_);
+    }
+    // Values Qt would cut at a ";" are read whole, and written back quoted at the next sync.
+    if (const std::optional<QByteArray> text = regularFileBytes(filePath_)) {
+        pending_ = valuesCutAtSemicolons(*text);
+    }
+    settings_ = std::make_unique<ExplicitlySyncedSettings>(filePath_, QSettings::IniFormat);
     // Every sync writes the whole file anew and puts it in place of the old one in one
     // rename, so that a program killed in the middle leaves the old file or the new one,
     // never half of one. Qt's default, stated because the settings depend on it: where the
     // folder does not allow it, the write fails and the old file stays.
     settings_->setAtomicSyncRequired(true);
-    // A lock left by a run killed while it took it would hold up every write of this one.
-    removeAbandonedLock(settings_->fileName());
 }
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore() {
+    sync();
+}
 
 QString SettingsStore::userFolder(const QString& applicationName) {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -77,12 +105,19 @@ QString SettingsStore::executableBaseName() {
 }
 
 QString SettingsStore::filePath() const {
-    return settings_->fileName();
+    return filePath_;
 }
 
 QString SettingsStore::read(const QString& section, const QString& key,
                             const QString& defaultText) const {
-    const QVariant value = settings_->value(keyPath(section, key));
+    const QString path = keyPath(section, key);
+    if (const auto written = pending_.constFind(path); written != pending_.constEnd()) {
+        return *written;
+    }
+    if (settings_ == nullptr) {
+        return defaultText;
+    }
+    const QVariant value = settings_->value(path);
     switch (value.typeId()) {
     case QMetaType::QString:
         return value.toString();
@@ -97,7 +132,19 @@ QString SettingsStore::read(const QString& section, const QString& key,
 }
 
 void SettingsStore::write(const QString& section, const QString& key, const QString& text) {
-    settings_->setValue(keyPath(section, key), text);
+    pending_[keyPath(section, key)] = text;
+    scheduleSync();
+}
+
+// As Qt's own QSettings does: a value written reaches the disk once the event loop runs,
+// even if the program is killed before its next sync.
+void SettingsStore::scheduleSync() {
+    if (syncScheduled_ || settings_ == nullptr || QCoreApplication::instance() == nullptr) {
+        return;
+    }
+    syncScheduled_ = true;
+    QMetaObject::invokeMethod(
+        settings_.get(), [this] { sync(); }, Qt::QueuedConnection);
 }
 
 float SettingsStore::readNumber(const QString& section, const QString& key,
@@ -172,6 +219,20 @@ void SettingsStore::writeColor(const QString& section, const QString& key, std::
 }
 
 void SettingsStore::sync() {
+    syncScheduled_ = false;
+    if (settings_ == nullptr || pending_.isEmpty()) {
+        return;
+    }
+    // What is on the disk may have changed since the start. While something stands in the
+    // way, the values stay in memory for this run.
+    access_ = storeAccess(filePath_);
+    if (access_ != StoreAccess::ReadAndWrite) {
+        return;
+    }
+    for (auto value = pending_.constBegin(); value != pending_.constEnd(); ++value) {
+        settings_->setValue(value.key(), value.value());
+    }
+    pending_.clear();
     settings_->sync();
 }
 

@@ -7,7 +7,16 @@
 // Reading names a default, returned when the key or its section does not exist. The typed
 // reads also return the default when the stored text does not convert to the type: a
 // damaged file must never stop the program from starting.
+//
+// Writes are kept in memory and reach the disk at sync(), which the event loop also runs
+// soon after a write, and at the end. The store looks at the kinds of its files before Qt
+// opens any of them: where something other than a regular file stands in the way (see
+// settings_files.h), the program runs on the defaults or on what it could read, and keeps
+// what it writes for this run only.
 
+#include "mainwindow/settings_files.h"
+
+#include <QMap>
 #include <QSettings>
 #include <QString>
 
@@ -54,8 +63,16 @@ public:
     void sync();
 
 private:
+    void scheduleSync();
+
     QString applicationName_;
+    QString filePath_;
+    StoreAccess access_ = StoreAccess::None;
+    // What Qt read from the file; none when the file may not be opened.
     std::unique_ptr<QSettings> settings_;
+    // Values written and not yet synced, by "section/key"; read before the file's.
+    QMap<QString, QString> pending_;
+    bool syncScheduled_ = false;
 };
 
 } // namespace tallyrow

@@ -22,10 +22,14 @@
 #include <gtest/gtest.h>
 
 #include <pwd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <array>
+#include <cstring>
 #include <ostream>
 #include <tuple>
 
@@ -339,6 +343,200 @@ INSTANTIATE_TEST_SUITE_P(Stores, HostileSettings, ::testing::ValuesIn(kCases),
                              name.replace(QLatin1Char(' '), QLatin1Char('_'));
                              return name.toStdString();
                          });
+
+// ---------------------------------------------------------------------------------------------
+// Something other than a regular file where the settings file or one of Qt's lock files
+// should be. Opening a FIFO waits for a writer that never comes, and Qt's lock waits for ever
+// on a lock it can neither read nor remove. The program must start as with a store it cannot
+// write: with the defaults when the file itself is in the way, with the stored values when
+// only a lock is, saying nothing either way, and leaving the thing in the way as it was with
+// nothing written beside it.
+
+enum class Special { Fifo, Socket, Folder, Device, LinkToFifo, LinkToFolder };
+
+struct InTheWay {
+    const char* name;
+    const char* path; // in the settings folder
+    Special kind;
+};
+
+void PrintTo(const InTheWay& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const QByteArray kStoredValues =
+    "[Settings]\nfrmCalcchkTapeOff=1\nfrmCalcmnuWinPadTape=True\nfrmCalcmintMode=0\n";
+
+StartView storedView() {
+    StartView v = defaults();
+    v.tapeOff = 1;
+    v.padTape = true;
+    v.mode = 0;
+    return v;
+}
+
+// Makes kind at path; links point into elsewhere, a folder outside the settings folder.
+// Skips the test where the system does not let this user make it.
+void makeSpecial(const QString& path, Special kind, const QString& elsewhere) {
+    const QByteArray name = QFile::encodeName(path);
+    switch (kind) {
+    case Special::Fifo:
+        ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
+        return;
+    case Special::Socket: {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(name.size(), static_cast<qsizetype>(sizeof(address.sun_path)));
+        std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+        ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+        ::close(fd);
+        return;
+    }
+    case Special::Folder:
+        ASSERT_TRUE(QDir().mkdir(path));
+        return;
+    case Special::Device:
+        // The null device's numbers: reads end at once, so even a program that opens it
+        // cannot hang on it; what is tested is that nothing is written over it.
+        if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+            GTEST_SKIP() << "this user may not make a device node";
+        }
+        return;
+    case Special::LinkToFifo:
+    case Special::LinkToFolder: {
+        const QString target = QDir(elsewhere).filePath(QStringLiteral("target"));
+        makeSpecial(target, kind == Special::LinkToFifo ? Special::Fifo : Special::Folder,
+                    elsewhere);
+        ASSERT_TRUE(QFile::link(target, path));
+        return;
+    }
+    }
+}
+
+// The type bits of what is at path itself, not of what a link points to.
+mode_t typeAt(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+}
+
+class SpecialFiles : public ::testing::TestWithParam<InTheWay> {};
+
+TEST_P(SpecialFiles, ProgramStartsAsWithAStoreItCannotWrite) {
+    const InTheWay& c = GetParam();
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString folder = work.filePath(QStringLiteral("settings"));
+    const QString runtime = work.filePath(QStringLiteral("runtime"));
+    const QString elsewhere = work.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(folder) && QDir().mkpath(runtime) && QDir().mkpath(elsewhere));
+    ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+    const QString file = QDir(folder).filePath(kFileName);
+    const QString special = QDir(folder).filePath(QLatin1String(c.path));
+    const bool fileInTheWay = special == file;
+    if (!fileInTheWay) {
+        writeFile(file, kStoredValues);
+    }
+    makeSpecial(special, c.kind, elsewhere);
+    if (::testing::Test::IsSkipped()) {
+        return;
+    }
+    const mode_t type = typeAt(special);
+    const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                     QDir::System | QDir::NoDotAndDotDot);
+
+    const ProgramRun run =
+        runScript(folder, "dump\nset txtDec 4\nrestart\ndump\n", quietEnvironment(runtime));
+
+    ASSERT_TRUE(run.finished) << "the program hung or crashed";
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.errors, QString()) << "standard error says something";
+    ASSERT_EQ(run.snapshots.size(), 3);
+    const StartView expected = fileInTheWay ? defaults() : storedView();
+    // At the start, and after a restart, which reads the store from the disk again.
+    for (const QJsonObject& snapshot : {run.snapshots[0], run.snapshots[1]}) {
+        EXPECT_EQ(snapshot[QStringLiteral("messages")].toArray(), QJsonArray())
+            << "a message at start-up";
+        EXPECT_EQ(startView(snapshot), expected);
+    }
+    EXPECT_EQ(typeAt(special), type) << "what was in the way changed";
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                     QDir::NoDotAndDotDot),
+              names);
+    if (!fileInTheWay) {
+        EXPECT_EQ(fileBytes(file), kStoredValues);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InTheWay, SpecialFiles,
+    ::testing::Values(
+        InTheWay{"fifo_as_the_file", "tallyrow.ini", Special::Fifo},
+        InTheWay{"socket_as_the_file", "tallyrow.ini", Special::Socket},
+        InTheWay{"device_as_the_file", "tallyrow.ini", Special::Device},
+        InTheWay{"link_to_a_fifo_as_the_file", "tallyrow.ini", Special::LinkToFifo},
+        InTheWay{"link_to_a_folder_as_the_file", "tallyrow.ini", Special::LinkToFolder},
+        InTheWay{"fifo_as_the_lock", "tallyrow.ini.lock", Special::Fifo},
+        InTheWay{"folder_as_the_lock", "tallyrow.ini.lock", Special::Folder},
+        InTheWay{"link_to_a_fifo_as_the_lock", "tallyrow.ini.lock", Special::LinkToFifo},
+        InTheWay{"fifo_as_the_lock_of_the_lock", "tallyrow.ini.lock.rmlock", Special::Fifo}),
+    [](const ::testing::TestParamInfo<InTheWay>& param) { return std::string(param.param.name); });
+
+// ---------------------------------------------------------------------------------------------
+// Values with a semicolon. Qt's INI reader takes an unquoted ";" for the start of a comment,
+// so `TapeEditor=/usr/bin/gedit;--new-window` used to read as /usr/bin/gedit and the rest was
+// gone after the next shutdown's rewrite. The program reads the whole text after "=", uses it,
+// and writes it back in double quotes, which every later read takes whole. Lines that are
+// comments are not kept (the rewrite is Qt's); values that are kept are the user's.
+
+TEST(SettingsText, ValuesWithASemicolonAreReadWholeAndKept) {
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString folder = work.filePath(QStringLiteral("settings"));
+    const QString runtime = work.filePath(QStringLiteral("runtime"));
+    ASSERT_TRUE(QDir().mkpath(folder) && QDir().mkpath(runtime));
+    ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+    // A program whose name has a semicolon, so that the one read whole can be started.
+    const QString editor = work.filePath(QStringLiteral("editor;--new-window"));
+    writeFile(editor, "#!/bin/sh\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(editor).constData(), 0755), 0);
+    const QString file = QDir(folder).filePath(kFileName);
+    writeFile(file, "; a comment line, which the rewrite drops\n"
+                    "[Settings]\n"
+                    "frmCalcmnuWinPadTape=True\n"
+                    "TapeEditor=" +
+                        QFile::encodeName(editor) +
+                        "\n"
+                        "Quoted=\"a;b\"\n"
+                        "Spaced=one ; two \n"
+                        "Empty=;\n"
+                        "[Kept]\n"
+                        "note=x;y;z\n");
+
+    const ProgramRun run = runScript(folder,
+                                     "type 7+\nmenu mnuEditTapeToNotepad\ndump\nrestart\n"
+                                     "type 7+\nmenu mnuEditTapeToNotepad\n",
+                                     quietEnvironment(runtime));
+
+    ASSERT_TRUE(run.finished && run.exitCode == 0) << run.errors.toStdString();
+    ASSERT_EQ(run.snapshots.size(), 2);
+    // Before the rewrite and after it.
+    for (const QJsonObject& snapshot : run.snapshots) {
+        EXPECT_EQ(snapshot[QStringLiteral("messages")].toArray(), QJsonArray());
+        const QJsonArray started = snapshot[QStringLiteral("started")].toArray();
+        ASSERT_EQ(started.size(), 1);
+        EXPECT_EQ(started[0][QStringLiteral("program")].toString(), editor);
+    }
+    const std::optional<IniFile> written = readIniFile(file);
+    ASSERT_TRUE(written.has_value()) << fileBytes(file).toStdString();
+    const IniSection settings = written->value(QStringLiteral("Settings"));
+    EXPECT_EQ(settings.value(QStringLiteral("TapeEditor")), editor);
+    EXPECT_EQ(settings.value(QStringLiteral("Quoted")), QStringLiteral("a;b"));
+    EXPECT_EQ(settings.value(QStringLiteral("Spaced")), QStringLiteral("one ; two"));
+    EXPECT_EQ(settings.value(QStringLiteral("Empty")), QStringLiteral(";"));
+    EXPECT_EQ(written->value(QStringLiteral("Kept")).value(QStringLiteral("note")),
+              QStringLiteral("x;y;z"));
+}
 
 // ---------------------------------------------------------------------------------------------
 // The program itself without a home folder to keep its settings in. It takes no arguments

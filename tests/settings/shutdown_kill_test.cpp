@@ -9,6 +9,10 @@
 // carries a section of keys the program does not know, which every write must keep whole;
 // it makes each write long enough that many kills land inside one.
 //
+// What a kill can leave of Qt's lock (the lock file, empty or naming its dead owner, and the
+// lock Qt takes while it removes a stale one, FILE.lock.rmlock) is also laid out by hand, one
+// case at a time, and the next run must end as fast as a run with nothing left behind.
+//
 // TALLYROW_SHUTDOWN_KILLS sets the number of kills (25 without it, to keep the sanitizer
 // build near a minute; 200 for a thorough run),
 // TALLYROW_SHUTDOWN_KILL_SEED the seed of the kill moments (a random one without it; it is
@@ -18,16 +22,20 @@
 #include "tests/settings/program_run.h"
 #include "tests/support/files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -36,6 +44,10 @@ namespace {
 
 const QString kFileName = QStringLiteral("tallyrow.ini");
 const QString kLockName = QStringLiteral("tallyrow.ini.lock");
+// The lock Qt takes on the lock while it removes a stale one; its own stale lock, in turn,
+// is removed under FILE.lock.rmlock.rmlock.
+const QString kRemoveLockName = QStringLiteral("tallyrow.ini.lock.rmlock");
+const QString kRemoveLockLockName = QStringLiteral("tallyrow.ini.lock.rmlock.rmlock");
 const QString kPaddingSection = QStringLiteral("Kept");
 constexpr int kPaddingKeys = 2000;
 constexpr int kCyclesPerRun = 4;
@@ -165,6 +177,29 @@ QString whatIsWrong(const QByteArray& bytes, const WindowSets& sets) {
     return QString();
 }
 
+// The lock files of Qt's lock in dir.
+QStringList lockFilesIn(const QDir& dir) {
+    QStringList found;
+    for (const QString& name : {kLockName, kRemoveLockName, kRemoveLockLockName}) {
+        if (QFileInfo(dir.filePath(name)).exists()) {
+            found.append(name);
+        }
+    }
+    return found;
+}
+
+// How long the next run takes from its start to its end: a start, a restart (a shutdown and a
+// start) and the final shutdown, each shutdown writing the file under Qt's lock.
+int timedRun(const QString& folder, const QProcessEnvironment& environment,
+             const QByteArray& script = "restart\n") {
+    QElapsedTimer clock;
+    clock.start();
+    const ProgramRun run = runScript(folder, script, environment);
+    const auto ms = static_cast<int>(clock.elapsed());
+    EXPECT_TRUE(run.finished && run.exitCode == 0) << run.errors.toStdString();
+    return ms;
+}
+
 int fromEnvironment(const char* name, int fallback) {
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(name, &ok);
@@ -188,6 +223,77 @@ TEST(ShutdownKilled, ClassifierTellsCompleteFilesFromCutOnes) {
     QByteArray mixed = whole;
     mixed.replace("frmCalctxtDec=3", "frmCalctxtDec=5");
     EXPECT_NE(whatIsWrong(mixed, sets), QString());
+}
+
+// The lock file's text as Qt writes it for a process: its id, its program's name, the machine,
+// the machine's and the boot's ids.
+QByteArray lockText(qint64 pid) {
+    return QByteArray::number(pid) + "\ntallyrow-script\n" + QSysInfo::machineHostName().toUtf8() +
+           '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+}
+
+// The id of a process that has ended.
+qint64 deadProcessId() {
+    QProcess process;
+    process.start(QStringLiteral("true"), {});
+    EXPECT_TRUE(process.waitForStarted());
+    const qint64 pid = process.processId();
+    EXPECT_TRUE(process.waitForFinished());
+    return pid;
+}
+
+TEST(ShutdownKilled, WhatAKillLeavesOfTheLockDoesNotHoldUpTheNextRun) {
+    enum Left { None, Empty, NamingItsDeadOwner };
+    const struct {
+        const char* name;
+        Left lock, removeLock, removeLockLock;
+    } cases[] = {
+        {"an empty lock", Empty, None, None},
+        {"a lock naming its dead owner", NamingItsDeadOwner, None, None},
+        {"a lock naming its dead owner and an empty lock of the lock", NamingItsDeadOwner, Empty,
+         None},
+        {"an empty lock and an empty lock of the lock", Empty, Empty, None},
+        {"a lock and a lock of the lock, each naming its dead owner", NamingItsDeadOwner,
+         NamingItsDeadOwner, None},
+        {"an empty lock of the lock alone", None, Empty, None},
+        {"a lock naming its dead owner, and empty locks of the lock and of that",
+         NamingItsDeadOwner, Empty, Empty},
+    };
+    QTemporaryDir work;
+    const QString runtime = work.filePath(QStringLiteral("runtime"));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+    const QProcessEnvironment environment = quietEnvironment(runtime);
+    const QByteArray script = "set txtDec 7\nrestart\n";
+    const qint64 dead = deadProcessId();
+
+    const QString clean = work.filePath(QStringLiteral("clean"));
+    ASSERT_TRUE(QDir().mkpath(clean));
+    const int cleanMs = timedRun(clean, environment, script);
+    std::printf("with nothing left behind the run takes %d ms\n", cleanMs);
+
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        const QDir folder(work.filePath(QStringLiteral("case%1").arg(i)));
+        ASSERT_TRUE(QDir().mkpath(folder.path()));
+        const std::pair<const QString&, Left> left[] = {{kLockName, c.lock},
+                                                        {kRemoveLockName, c.removeLock},
+                                                        {kRemoveLockLockName, c.removeLockLock}};
+        for (const auto& [name, what] : left) {
+            if (what != None) {
+                writeFile(folder.filePath(name), what == Empty ? QByteArray() : lockText(dead));
+            }
+        }
+
+        const int ms = timedRun(folder.path(), environment, script);
+        std::printf("%s: the run takes %d ms\n", c.name, ms);
+        EXPECT_LT(ms, kNextRunLimitMs) << c.name << ": the run waited on what the kill left";
+        EXPECT_EQ(lockFilesIn(folder).join(QLatin1Char(' ')).toStdString(), "") << c.name;
+        const IniSection settings = readIniFile(folder.filePath(kFileName))
+                                        .value_or(IniFile{})
+                                        .value(QStringLiteral("Settings"));
+        EXPECT_EQ(settings.value(QStringLiteral("frmCalctxtDec")), QStringLiteral("7")) << c.name;
+    }
 }
 
 TEST(ShutdownKilled, FileHoldsTheOldOrTheNewValuesAfterEveryKill) {
@@ -228,6 +334,8 @@ TEST(ShutdownKilled, FileHoldsTheOldOrTheNewValuesAfterEveryKill) {
     int insideAWrite = 0;
     int endedFirst = 0;
     int temporaryFilesLeft = 0;
+    int removeLocksLeft = 0;
+    int slowestNextRunMs = 0;
     for (int kill = 0; kill < kills; ++kill) {
         const int delayMs = moment(random);
         QProcess program;
@@ -245,31 +353,33 @@ TEST(ShutdownKilled, FileHoldsTheOldOrTheNewValuesAfterEveryKill) {
         ASSERT_EQ(wrong, QString()) << "kill " << kill << " after " << delayMs << " ms";
 
         // Qt holds the lock file from the start of a write to its end: one left behind means
-        // the kill landed inside a write.
+        // the kill landed inside a write. The lock files stay for the next run to deal with;
+        // only the half-written copies of the file (FILE.XXXXXX) are counted and removed.
         QDir dir(folder);
-        const bool lockLeft = dir.exists(kLockName);
+        const QStringList locksLeft = lockFilesIn(dir);
         for (const QString& name :
              dir.entryList({kFileName + QStringLiteral(".*")}, QDir::Files | QDir::Hidden)) {
-            if (name != kLockName) {
+            if (!locksLeft.contains(name)) {
                 ++temporaryFilesLeft;
                 dir.remove(name);
             }
         }
-        if (!lockLeft) {
+        if (locksLeft.isEmpty()) {
             continue;
         }
         ++insideAWrite;
-        QElapsedTimer nextRun;
-        nextRun.start();
-        const ProgramRun after = runScript(folder, "restart\n", environment);
-        EXPECT_TRUE(after.finished && after.exitCode == 0) << after.errors.toStdString();
-        EXPECT_LT(nextRun.elapsed(), kNextRunLimitMs) << "the next run waited on the lock";
-        EXPECT_FALSE(dir.exists(kLockName));
+        removeLocksLeft += locksLeft.contains(kRemoveLockName) ? 1 : 0;
+        const int nextRunMs = timedRun(folder, environment);
+        slowestNextRunMs = std::max(slowestNextRunMs, nextRunMs);
+        EXPECT_LT(nextRunMs, kNextRunLimitMs)
+            << "the next run waited on " << locksLeft.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(lockFilesIn(dir).join(QLatin1Char(' ')).toStdString(), "");
         ASSERT_EQ(whatIsWrong(fileBytes(file), sets), QString()) << "after the next run";
     }
-    std::printf("a run takes %d ms; %d kills, %d inside a write, %d after the run had ended, "
-                "%d temporary files left behind\n",
-                runMs, kills, insideAWrite, endedFirst, temporaryFilesLeft);
+    std::printf("a run takes %d ms; %d kills, %d inside a write (%d left %s), %d after the run "
+                "had ended, %d temporary files left behind; the slowest next run took %d ms\n",
+                runMs, kills, insideAWrite, removeLocksLeft, qPrintable(kRemoveLockName),
+                endedFirst, temporaryFilesLeft, slowestNextRunMs);
     RecordProperty("kills", kills);
     RecordProperty("kills_inside_a_write", insideAWrite);
     // Kills that never land inside a write would prove nothing about one.

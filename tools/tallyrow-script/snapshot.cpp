@@ -104,7 +104,8 @@ QJsonObject windowSnapshot(const WindowDriver& window) {
 
 QJsonObject settingsSnapshot(const QString& iniFile) {
     QJsonObject sections;
-    if (iniFile.isEmpty() || !QFileInfo::exists(iniFile)) {
+    // Only a regular file is read: opening a FIFO in its place would wait for ever.
+    if (iniFile.isEmpty() || !QFileInfo(iniFile).isFile()) {
         return sections;
     }
     QSettings file(iniFile, QSettings::IniFormat);
