@@ -341,21 +341,6 @@ double timedPayment(double p, double r, int t) {
 // ratio NPER takes cancel where the balance nearly equals the payment over the rate, and
 // products rounded apart could leave a difference of exactly 0.
 Scaled exactSum(std::initializer_list<std::pair<double, double>> products, double a) {
-    // Amounts and rates of ordinary sizes: the products and their sum fit as they are.
-    const auto ordinary = [](double x) {
-        return x == 0 || (std::fabs(x) < 0x1p400 && std::fabs(x) > 0x1p-400);
-    };
-    bool allOrdinary = ordinary(a);
-    for (const auto& [b, c] : products) {
-        allOrdinary = allOrdinary && ordinary(b) && ordinary(c);
-    }
-    if (allOrdinary) {
-        Pair sum = {a, 0};
-        for (const auto& [b, c] : products) {
-            sum = sum + twoProduct(b, c);
-        }
-        return scaled(sum.hi);
-    }
     int top = a == 0 ? std::numeric_limits<int>::min() : std::ilogb(a);
     for (const auto& [b, c] : products) {
         if (b != 0 && c != 0) {
@@ -377,6 +362,47 @@ Scaled exactSum(std::initializer_list<std::pair<double, double>> products, doubl
         sum = sum + Pair{std::ldexp(product.hi, shift), std::ldexp(product.lo, shift)};
     }
     return shifted(scaled(sum.hi), top);
+}
+
+// Whether each value is 0 or lies between 2^-200 and 2^200: then the products of two, their
+// sums and the ratio of two such sums are normal doubles.
+bool ordinarySizes(std::initializer_list<double> values) {
+    for (const double x : values) {
+        if (x != 0 && !(std::fabs(x) < 0x1p200 && std::fabs(x) > 0x1p-200)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// (1+r)^n would have to be zero, infinite or negative: no term reaches the balance.
+void requireGrowth(double num, double den) {
+    if (num == 0 || den == 0 || (num < 0) != (den < 0)) {
+        noFiniteAnswer();
+    }
+}
+
+// ln((1+r)^n) from (1+r)^n = num/den, num = p (1 + r t) - f r and den = p (1 + r t) + v r,
+// as log1p(x) with x = num/den - 1 = -r (f + v)/den where the ratio is near 1: written
+// without the difference, which cancels at small rates.
+double logOfGrowth(double r, double p, double v, double f, int t) {
+    const double pt = t != 0 ? p : 0.0;
+    if (ordinarySizes({r, p, v, f})) {
+        const double num = (Pair{p, 0} + twoProduct(pt, r) + twoProduct(-f, r)).hi;
+        const double den = (Pair{p, 0} + twoProduct(pt, r) + twoProduct(v, r)).hi;
+        requireGrowth(num, den);
+        const double x = -r * (f + v) / den;
+        return std::fabs(x) < 0.5 ? std::log1p(x) : std::log(num / den);
+    }
+    const Scaled num = exactSum({{pt, r}, {-f, r}}, p);
+    const Scaled den = exactSum({{pt, r}, {v, r}}, p);
+    requireGrowth(num.m, den.m);
+    const double x = -toDouble((scaled(f) + scaled(v)) * r / den);
+    if (std::fabs(x) < 0.5) {
+        return std::log1p(x);
+    }
+    const Scaled ratio = num / den;
+    return std::log(std::fabs(ratio.m)) + ratio.e * kLn2.hi;
 }
 
 } // namespace
@@ -443,25 +469,7 @@ double NPER(double r, double p, double v, double f, int t) {
         }
         return finiteAnswer(-toDouble((scaled(v) + scaled(f)) / p));
     }
-    // (1+r)^n = num/den with num = p (1 + r t) - f r and den = p (1 + r t) + v r.
-    const double pt = t != 0 ? p : 0.0;
-    const Scaled num = exactSum({{pt, r}, {-f, r}}, p);
-    const Scaled den = exactSum({{pt, r}, {v, r}}, p);
-    // (1+r)^n would have to be zero, infinite or negative: no term reaches the balance.
-    if (num.m == 0 || den.m == 0 || (num.m < 0) != (den.m < 0)) {
-        noFiniteAnswer();
-    }
-    // ln((1+r)^n) = log1p(x) with x = num/den - 1 = -r (f + v)/den written without the
-    // difference, which cancels at small rates.
-    const Scaled ratio = num / den;
-    const double x = -toDouble((scaled(f) + scaled(v)) * r / den);
-    double lnGrowth = 0;
-    if (std::fabs(x) < 0.5) {
-        lnGrowth = std::log1p(x);
-    } else {
-        lnGrowth = std::log(std::fabs(ratio.m)) + ratio.e * kLn2.hi;
-    }
-    return finiteAnswer(lnGrowth / log1pPair(r).hi);
+    return finiteAnswer(logOfGrowth(r, p, v, f, t) / log1pPair(r).hi);
 }
 
 // -------------------------------------------------------------------------------------------
