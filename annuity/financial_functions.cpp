@@ -20,9 +20,15 @@
 // - Where L > 0 the equation is divided through by (1+r)^n and worked with
 //   (1 - (1+r)^-n)/r, which cannot overflow; where L < 0 it is used as it stands. So a
 //   growth factor beyond a double never reaches a result that is itself finite.
-// - The amounts are scaled together by a power of two (exact) so that the largest is near
-//   1: PMT, PV and FV are linear in them and NPER and RATE do not depend on their scale, so
-//   enormous amounts cannot overflow on the way to an answer that fits.
+// - PMT, PV, FV and NPER carry each amount with its binary exponent apart (Scaled below), so
+//   that neither an enormous amount, a tiny one grown by a huge factor, nor one far smaller
+//   than the others overflows or vanishes on the way to an answer that fits. RATE does not
+//   depend on the scale of the amounts: it scales them together by a power of two (exact)
+//   so that the largest is near 1.
+// - NPER sums each end of its ratio from exact products, so that a balance next to the
+//   payment over the rate keeps the digits of the difference.
+// - RATE writes its equation near a rate of 0 around its value there, so that a root near 0
+//   keeps its digits relative to itself.
 // - Sums that may cancel are formed with std::fma, which rounds once.
 //
 // The build keeps floating-point contraction off for this file (see CMakeLists.txt): the
@@ -245,9 +251,158 @@ Growth growthOf(double r, double n) {
     return q;
 }
 
-// The payment with its timing factor, p (1 + r t).
+// -------------------------------------------------------------------------------------------
+// Amounts with their exponent kept apart: m 2^e. Tiny amounts grown by a huge factor, or huge
+// ones discounted by a tiny one, give answers that fit in a double although the amount, the
+// factor or their product on the way does not; and amounts far apart in size each keep their
+// digits (a common scale would push the smaller ones below the smallest double).
+
+struct Scaled {
+    double m = 0; // 0, or 0.5 <= |m| < 1
+    int e = 0;
+};
+
+Scaled scaled(double x) {
+    Scaled s;
+    s.m = std::frexp(x, &s.e);
+    return s;
+}
+
+Scaled shifted(Scaled s, int by) {
+    if (s.m != 0) {
+        s.e += by;
+    }
+    return s;
+}
+
+double toDouble(Scaled s) {
+    return std::ldexp(s.m, s.e);
+}
+
+Scaled operator*(Scaled a, double x) {
+    const Scaled b = scaled(x);
+    return shifted(scaled(a.m * b.m), a.e + b.e);
+}
+
+Scaled operator/(Scaled a, Scaled b) {
+    return shifted(scaled(a.m / b.m), a.e - b.e);
+}
+
+Scaled operator/(Scaled a, double x) {
+    return a / scaled(x);
+}
+
+// Rounded once, in the frame of the larger term; a term more than 1100 binary places below
+// the other is below its last digit.
+Scaled operator+(Scaled a, Scaled b) {
+    if (a.m == 0) {
+        return b;
+    }
+    if (b.m == 0) {
+        return a;
+    }
+    if (a.e < b.e) {
+        std::swap(a, b);
+    }
+    if (a.e - b.e > 1100) {
+        return a;
+    }
+    return shifted(scaled(a.m + std::ldexp(b.m, b.e - a.e)), a.e);
+}
+
+// a e^L, with e^L split into 2^j e^red (|red| <= ln2/2).
+Scaled grown(Scaled a, Pair exponent) {
+    if (a.m == 0) {
+        return a; // nothing grows, however far
+    }
+    // Beyond +-4000 the product overflows or vanishes for every amount and every factor the
+    // functions multiply it by; the exponent is kept far enough out to say so.
+    if (exponent.hi > 4000) {
+        return shifted(a, 8000);
+    }
+    if (exponent.hi < -4000) {
+        return shifted(a, -8000);
+    }
+    const double j = std::nearbyint(exponent.hi / kLn2.hi);
+    const double reduced = ((exponent.hi - j * kLn2Head) - j * kLn2Tail) + exponent.lo;
+    return shifted(scaled(a.m * std::exp(reduced)), a.e + static_cast<int>(j));
+}
+
+// The payment with its timing factor, p (1 + r t), rounded once.
+Scaled timedPayment(Scaled p, double r, int t) {
+    return t != 0 ? shifted(scaled(std::fma(p.m, r, p.m)), p.e) : p;
+}
+
 double timedPayment(double p, double r, int t) {
     return t != 0 ? std::fma(p, r, p) : p;
+}
+
+// a + the sum of the products b c, from the exact products, rounded once: the ends of the
+// ratio NPER takes cancel where the balance nearly equals the payment over the rate, and
+// products rounded apart could leave a difference of exactly 0.
+Scaled exactSum(std::initializer_list<std::pair<double, double>> products, double a) {
+    int top = a == 0 ? std::numeric_limits<int>::min() : std::ilogb(a);
+    for (const auto& [b, c] : products) {
+        if (b != 0 && c != 0) {
+            top = std::max(top, std::ilogb(b) + std::ilogb(c));
+        }
+    }
+    if (top == std::numeric_limits<int>::min()) {
+        return {};
+    }
+    Pair sum = {std::ldexp(a, -top), 0};
+    for (const auto& [b, c] : products) {
+        if (b == 0 || c == 0) {
+            continue;
+        }
+        const int eb = std::ilogb(b);
+        const int ec = std::ilogb(c);
+        const Pair product = twoProduct(std::ldexp(b, -eb), std::ldexp(c, -ec));
+        const int shift = eb + ec - top;
+        sum = sum + Pair{std::ldexp(product.hi, shift), std::ldexp(product.lo, shift)};
+    }
+    return shifted(scaled(sum.hi), top);
+}
+
+// Whether each value is 0 or lies between 2^-200 and 2^200: then the products of two, their
+// sums and the ratio of two such sums are normal doubles.
+bool ordinarySizes(std::initializer_list<double> values) {
+    for (const double x : values) {
+        if (x != 0 && !(std::fabs(x) < 0x1p200 && std::fabs(x) > 0x1p-200)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// (1+r)^n would have to be zero, infinite or negative: no term reaches the balance.
+void requireGrowth(double num, double den) {
+    if (num == 0 || den == 0 || (num < 0) != (den < 0)) {
+        noFiniteAnswer();
+    }
+}
+
+// ln((1+r)^n) from (1+r)^n = num/den, num = p (1 + r t) - f r and den = p (1 + r t) + v r,
+// as log1p(x) with x = num/den - 1 = -r (f + v)/den where the ratio is near 1: written
+// without the difference, which cancels at small rates.
+double logOfGrowth(double r, double p, double v, double f, int t) {
+    const double pt = t != 0 ? p : 0.0;
+    if (ordinarySizes({r, p, v, f})) {
+        const double num = (Pair{p, 0} + twoProduct(pt, r) + twoProduct(-f, r)).hi;
+        const double den = (Pair{p, 0} + twoProduct(pt, r) + twoProduct(v, r)).hi;
+        requireGrowth(num, den);
+        const double x = -r * (f + v) / den;
+        return std::fabs(x) < 0.5 ? std::log1p(x) : std::log(num / den);
+    }
+    const Scaled num = exactSum({{pt, r}, {-f, r}}, p);
+    const Scaled den = exactSum({{pt, r}, {v, r}}, p);
+    requireGrowth(num.m, den.m);
+    const double x = -toDouble((scaled(f) + scaled(v)) * r / den);
+    if (std::fabs(x) < 0.5) {
+        return std::log1p(x);
+    }
+    const Scaled ratio = num / den;
+    return std::log(std::fabs(ratio.m)) + ratio.e * kLn2.hi;
 }
 
 } // namespace
@@ -258,105 +413,63 @@ double PMT(double r, double n, double v, double f, int t) {
     if (n == 0) {
         noFiniteAnswer(); // no period to pay in
     }
-    const int scale = amountScale({v, f});
-    v = std::ldexp(v, scale);
-    f = std::ldexp(f, scale);
     const Growth q = growthOf(r, n);
     const double timing = t != 0 ? 1 + r : 1;
-    double p = 0;
+    Scaled p;
     if (q.flat || q.exponent.hi < 0) {
-        p = -std::fma(v, q.g, f) / (timing * q.A);
+        p = (grown(scaled(v), q.exponent) + scaled(f)) / (timing * q.A);
     } else {
         // Divided through by (1+r)^n: tends to -v r/(1 + r t) as the term grows.
-        p = -std::fma(f, q.h, v) / (timing * q.B);
+        p = (grown(scaled(f), -q.exponent) + scaled(v)) / (timing * q.B);
     }
-    return finiteAnswer(std::ldexp(p, -scale));
+    return finiteAnswer(-toDouble(p));
 }
 
 double FV(double r, double n, double p, double v, int t) {
     requireFinite({r, n, p, v});
     requireRate(r);
-    const int scale = amountScale({p, v});
-    p = std::ldexp(p, scale);
-    v = std::ldexp(v, scale);
     const Growth q = growthOf(r, n);
-    const double pk = timedPayment(p, r, t);
-    double f = 0;
+    const Scaled pk = timedPayment(scaled(p), r, t);
+    Scaled f;
     if (q.flat) {
-        f = -std::fma(pk, q.A, v);
+        f = pk * q.A + scaled(v);
     } else if (q.exponent.hi < 0) {
-        f = -std::fma(v, q.g, pk * q.A);
+        f = grown(scaled(v), q.exponent) + pk * q.A;
     } else {
         // The value today grown by (1+r)^n, so that only a future value beyond a double
         // overflows.
-        f = -scaledExp(q.exponent, std::fma(pk, q.B, v));
+        f = grown(pk * q.B + scaled(v), q.exponent);
     }
-    return finiteAnswer(std::ldexp(f, -scale));
+    return finiteAnswer(-toDouble(f));
 }
 
 double PV(double r, double n, double p, double f, int t) {
     requireFinite({r, n, p, f});
     requireRate(r);
-    const int scale = amountScale({p, f});
-    p = std::ldexp(p, scale);
-    f = std::ldexp(f, scale);
     const Growth q = growthOf(r, n);
-    const double pk = timedPayment(p, r, t);
-    double v = 0;
+    const Scaled pk = timedPayment(scaled(p), r, t);
+    Scaled v;
     if (q.flat) {
-        v = -std::fma(pk, q.A, f);
+        v = pk * q.A + scaled(f);
     } else if (q.exponent.hi > 0) {
-        v = -std::fma(f, q.h, pk * q.B);
+        v = grown(scaled(f), -q.exponent) + pk * q.B;
     } else {
         // The value at the end discounted by (1+r)^-n, which may exceed a double.
-        v = -scaledExp(-q.exponent, std::fma(pk, q.A, f));
+        v = grown(pk * q.A + scaled(f), -q.exponent);
     }
-    return finiteAnswer(std::ldexp(v, -scale));
+    return finiteAnswer(-toDouble(v));
 }
 
 double NPER(double r, double p, double v, double f, int t) {
     requireFinite({r, p, v, f});
     requireRate(r);
-    const int scale = amountScale({p, v, f});
-    p = std::ldexp(p, scale);
-    v = std::ldexp(v, scale);
-    f = std::ldexp(f, scale);
     if (r == 0) {
         if (p == 0) {
             noFiniteAnswer(); // nothing is paid and nothing grows
         }
-        return finiteAnswer(-(v + f) / p);
+        return finiteAnswer(-toDouble((scaled(v) + scaled(f)) / p));
     }
-    // (1+r)^n = num/den, and ln((1+r)^n) = log1p(x) with x = num/den - 1 written without
-    // the difference, which cancels at small rates.
-    const double pk = timedPayment(p, r, t);
-    double num = 0;
-    double den = 0;
-    double x = 0;
-    if (std::fabs(r) < 1) {
-        num = std::fma(-f, r, pk);
-        den = std::fma(v, r, pk);
-        x = -r * (f + v) / den;
-    } else {
-        // The same divided by r, which keeps a huge rate from overflowing the products.
-        const double perRate = p / r + (t != 0 ? p : 0.0);
-        num = perRate - f;
-        den = perRate + v;
-        x = -(f + v) / den;
-    }
-    // (1+r)^n would have to be zero, infinite or negative: no term reaches the balance.
-    if (num == 0 || den == 0 || (num < 0) != (den < 0)) {
-        noFiniteAnswer();
-    }
-    double lnGrowth = 0;
-    if (std::fabs(x) < 0.5) {
-        lnGrowth = std::log1p(x);
-    } else {
-        const double ratio = num / den;
-        lnGrowth = std::isnormal(ratio) ? std::log(ratio)
-                                        : std::log(std::fabs(num)) - std::log(std::fabs(den));
-    }
-    return finiteAnswer(lnGrowth / log1pPair(r).hi);
+    return finiteAnswer(logOfGrowth(r, p, v, f, t) / log1pPair(r).hi);
 }
 
 // -------------------------------------------------------------------------------------------
@@ -411,13 +524,35 @@ namespace {
 
 constexpr double kStartRate = 0.1;
 constexpr int kMaxSteps = 200;
+// The growth exponent n ln(1+r) below which Phi is written around its value at a rate of 0.
+constexpr double kNearZeroGrowth = 0.1;
+
+// (v + f)/n + p from the exact sum v + f + p n.
+double residualAtZero(double n, double p, double v, double f) {
+    return ((twoSum(v, f) + twoProduct(p, n)) / Pair{n, 0}).hi;
+}
+
+// beta(r) - 1/n for |L| = |n ln(1+r)| < 0.1, without the difference: with
+// beta = (1/n)(r/ln(1+r)) (L/(1 - e^-L)), both factors are 1 plus a term of the size of r and
+// of L, each written as such.
+double betaBeyondOneOverN(double r, Pair logOnePlusR, double L, double n) {
+    // r/ln(1+r) - 1 = (r - ln(1+r))/ln(1+r); r - l.hi is exact where the two are within a
+    // factor of 2 (|r| <= 1/2), and cancels nothing where they are not.
+    const double rate = r == 0 ? 0.0 : ((r - logOnePlusR.hi) - logOnePlusR.lo) / logOnePlusR.hi;
+    // L/(1 - e^-L) - 1 = L/2 + L^2/12 - L^4/720 + L^6/30240 - L^8/1209600 + L^10/47900160.
+    const double w = L * L;
+    const double growth =
+        0.5 * L +
+        w * (1.0 / 12 + w * (-1.0 / 720 + w * (1.0 / 30240 + w * (-1.0 / 1209600 + w / 47900160))));
+    return (rate + growth + rate * growth) / n;
+}
 
 class RateSearch {
 public:
     RateSearch(double n, double p, double v, double f, int t)
         : n_(n), p_(p), v_(v), f_(f), t_(t != 0 ? 1.0 : 0.0), curvature_(v + f),
           leftSlope_(p * t_ - f), rightSlope_(v + p * t_), leftLimit_(p * (1 - t_) + f),
-          sigma_((curvature_ > 0) == (n > 1) ? 1.0 : -1.0) {}
+          sigma_((curvature_ > 0) == (n > 1) ? 1.0 : -1.0), atZero_(residualAtZero(n, p, v, f)) {}
 
     std::optional<double> run();
     int evaluations() const { return evaluations_; }
@@ -446,6 +581,7 @@ private:
     double rightSlope_; // v + p t: the slope of Phi far above 0
     double leftLimit_;  // Phi at -1: p (1 - t) + f
     double sigma_;
+    double atZero_; // Phi at 0: (v + f)/n + p
     int evaluations_ = 0;
 };
 
@@ -484,7 +620,18 @@ RateSearch::Point RateSearch::at(double x) {
     }
     double value = 0;
     double size = 0;
-    if (x < -0.5) {
+    const bool nearZero = std::fabs(L.hi) < kNearZeroGrowth && x >= -0.5;
+    if (nearZero) {
+        // Near a rate of 0 the terms of Phi cancel down to the size of the rate, and their
+        // rounding would leave a root near 0 with only its absolute error small. Written as
+        // its value at 0 (summed exactly once) plus terms that are themselves of the size of
+        // the rate, Phi keeps its digits relative to the rate:
+        // Phi = Phi(0) + (v + f)(beta - 1/n) + (p t - f) r.
+        const double bend = curvature_ * betaBeyondOneOverN(x, l, L.hi, n_);
+        const double line = leftSlope_ * x;
+        value = atZero_ + bend + line;
+        size = std::fabs(atZero_) + std::fabs(bend) + std::fabs(line);
+    } else if (x < -0.5) {
         const double line = leftSlope_ * (1 + x);
         const double curve = curvature_ * beta;
         value = std::fma(curvature_, beta, std::fma(leftSlope_, 1 + x, leftLimit_));
@@ -503,7 +650,9 @@ RateSearch::Point RateSearch::at(double x) {
     const double lineSlope = above ? rightSlope_ : leftSlope_;
     const double line = std::fma(lineSlope, x, p_);
     double next = slope != 0 ? x - value / slope : kNaN;
-    if (std::fabs(bendSlope) > std::fabs(lineSlope) &&
+    // The step along the logarithm follows the hinge; near 0 Phi is nearly a line, and the
+    // hinge's parts, which cancel there, would lead the step away from the root.
+    if (!nearZero && std::fabs(bendSlope) > std::fabs(lineSlope) &&
         ((bend > 0 && line < 0) || (bend < 0 && line > 0))) {
         const double logStep = std::log(bend / -line) / (bendSlope / bend - lineSlope / line);
         if (std::isfinite(logStep)) {

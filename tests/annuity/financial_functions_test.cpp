@@ -3,6 +3,7 @@
 
 #include "annuity/financial_functions.h"
 
+#include "tests/annuity/extreme_references.h"
 #include "tests/annuity/financial_references.h"
 
 #include "engine/runtime_failure.h"
@@ -40,7 +41,10 @@ struct Accuracy {
 
 using Function = double (*)(double, double, double, double, int);
 
-void expectAccurate(const char* name, std::span<const Row> rows, Function function) {
+// everyRowRelative: hold every answer to 1e-13 of itself, whatever its sensitivity (a rate
+// near 0 is as good as its digits, not only as its distance from 0).
+void expectAccurate(const char* name, std::span<const Row> rows, Function function,
+                    bool everyRowRelative = false) {
     Accuracy accuracy;
     for (const Row& row : rows) {
         const std::string label = std::string(name) + "(" + std::to_string(row.a) + ", " +
@@ -64,6 +68,9 @@ void expectAccurate(const char* name, std::span<const Row> rows, Function functi
             const double relative = error / std::fabs(row.reference);
             EXPECT_LE(relative, 1e-13) << label;
             accuracy.worstRelative = std::max(accuracy.worstRelative, relative);
+        } else if (everyRowRelative) {
+            EXPECT_LE(error, 1e-13 * std::fabs(row.reference))
+                << label << " gave " << got << ", exactly " << row.reference;
         }
     }
     std::printf("%s: %zu cases, %d well conditioned, worst relative error %.3g, worst error "
@@ -104,6 +111,34 @@ TEST(FinancialFunctions, RateMatchesReferences) {
     expectAccurate("RATE realistic", kRealisticRateRows, RATE);
     expectAccurate("RATE hard", kHardRateRows, RATE);
     expectAccurate("RATE two roots", kTwoRootRateRows, RATE);
+}
+
+// Tiny amounts grown beyond a double and huge ones discounted below the smallest, with
+// answers in range: neither the amounts' scale nor the growth factor may overflow or vanish
+// on the way.
+TEST(FinancialFunctions, GrowthBeyondADoubleWithAnswersInRange) {
+    expectAccurate("PMT extreme growth", kGrowthPmtRows, PMT);
+    expectAccurate("FV extreme growth", kGrowthFvRows, FV);
+    expectAccurate("PV extreme growth", kGrowthPvRows, PV);
+    // to the last digit, the example of a future value of 1e-300 discounted at -90 %
+    EXPECT_EQ(PV(-0.9, 400, 0, -1e-300, 0), 1.0000000000000888e+100);
+}
+
+// A balance within a unit or two in the last place of the payment over the rate: the two
+// ends of (1+r)^n = num/den nearly cancel, and rounding their parts apart can leave 0. The
+// doubles given fix the answer to every digit, and each end summed exactly keeps them.
+TEST(FinancialFunctions, NperWithBalanceNextToPaymentOverRate) {
+    expectAccurate("NPER large rate, balance next to p/r", kNperLargeRateCancelRows, NPER, true);
+    expectAccurate("NPER small rate, balance next to p(1+r)/r", kNperSmallRateCancelRows, NPER,
+                   true);
+}
+
+TEST(FinancialFunctions, NperWithAmountsFarApart) {
+    expectAccurate("NPER amounts far apart", kNperFarApartRows, NPER);
+}
+
+TEST(FinancialFunctions, RateNearZeroKeepsItsDigits) {
+    expectAccurate("RATE near 0", kRateNearZeroRows, RATE, true);
 }
 
 // Newton's method on the annuity equation itself, from 0.1, in long double: whether it
