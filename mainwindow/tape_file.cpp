@@ -56,6 +56,12 @@ QString cacheTapeFolder() {
     return ownFolderIn(cache);
 }
 
+QString failure(const QString& folder, const QString& reason) {
+    return folder + QStringLiteral(": ") + reason;
+}
+
+#ifndef Q_OS_WIN
+
 QString randomTapeFileName() {
     static constexpr char kCharacters[] =
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -65,12 +71,6 @@ QString randomTapeFileName() {
     }
     return name + QLatin1String(kSuffix);
 }
-
-QString failure(const QString& folder, const QString& reason) {
-    return folder + QStringLiteral(": ") + reason;
-}
-
-#ifndef Q_OS_WIN
 
 QString systemReason(int error) {
     return qt_error_string(error);

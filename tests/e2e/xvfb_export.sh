@@ -12,8 +12,9 @@
 #           from the trace how each was handed over. There is no session bus, PATH starts
 #           with "." and an empty entry, and the current folder holds recording stand-ins
 #           of dbus-launch, xdg-open and hardinfo: none of them may run.
-# Usage: [KEEP_TRACE=FILE] xvfb_export.sh PROGRAM copy|editor|handoffs   (KEEP_TRACE: a copy of
-# the handoffs trace, to read after a failure)
+# Usage: [KEEP_TRACE=FILE] [KEEP_WORK=1] xvfb_export.sh PROGRAM copy|editor|handoffs
+# (KEEP_TRACE: a copy of the handoffs trace; KEEP_WORK: the work folder is kept and named;
+# both to read after a failure)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "$1")
