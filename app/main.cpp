@@ -2,12 +2,17 @@
 // configuration is the user's settings store alone.
 
 #include "app/program.h"
+#include "mainwindow/desktop_programs.h"
 #include "mainwindow/qt_controls.h"
 #include "mainwindow/settings_store.h"
+#include "mainwindow/tape_file.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // Before Qt, whose D-Bus support would otherwise launch a bus through PATH.
+    tallyrow::keepLibrariesFromLaunchingASessionBus();
+    const tallyrow::OldTapeFileSweep oldTapeFiles;
     QApplication application(argc, argv);
     const QString name = tallyrow::SettingsStore::executableBaseName();
     tallyrow::SettingsStore settings(tallyrow::SettingsStore::userFolder(name), name);

@@ -1,11 +1,11 @@
 #include "mainwindow/frmAbout.h"
 
 #include "mainwindow/app_info.h"
+#include "mainwindow/desktop_programs.h"
 #include "mainwindow/units.h"
 
 #include <QFileInfo>
 #include <QPainter>
-#include <QStandardPaths>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -75,6 +75,28 @@ bool GetKeyValue(HKEY KeyRoot, const wchar_t* KeyName, const wchar_t* SubKeyRef,
 #endif
 
 } // namespace
+
+std::string noSystemInfoMessage(std::string_view lookedFor) {
+#ifdef Q_OS_WIN
+    static_cast<void>(lookedFor);
+    return "Cannot Find The External Program For System Information (MSINFO32.EXE)";
+#else
+    return "Cannot Find The External Program For System Information (" + std::string(lookedFor) +
+           ")";
+#endif
+}
+
+std::string systemInfoProgramsLookedFor() {
+    std::string names;
+    const std::size_t count = std::size(kSystemInfoPrograms);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) {
+            names += i + 1 == count ? " or " : ", ";
+        }
+        names += kSystemInfoPrograms[i];
+    }
+    return names;
+}
 
 frmAbout::frmAbout(Programs& programs, Dialogs& dialogs, const QIcon& icon, QWidget* parent)
     : QDialog(parent), programs_(programs), dialogs_(dialogs), focus_(this) {
@@ -182,11 +204,12 @@ void frmAbout::cmdSysInfo_Click() {
 
 void frmAbout::StartSysInfo() {
 #ifdef Q_OS_WIN
+    const std::string message = noSystemInfoMessage({});
     std::wstring found;
     if (GetKeyValue(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", L"PATH",
                     found)) {
         if (!programs_.start(QString::fromStdWString(found).toStdString(), {})) {
-            dialogs_.messageBox(kNoSystemInfoMessage, kAppTitle);
+            dialogs_.messageBox(message, kAppTitle);
         }
         return;
     }
@@ -195,26 +218,27 @@ void frmAbout::StartSysInfo() {
         const QString program = QString::fromStdWString(found) + QStringLiteral("\\MSINFO32.EXE");
         if (QFileInfo::exists(program)) {
             if (!programs_.start(program.toStdString(), {})) {
-                dialogs_.messageBox(kNoSystemInfoMessage, kAppTitle);
+                dialogs_.messageBox(message, kAppTitle);
             }
             return;
         }
     }
+    dialogs_.messageBox(message, kAppTitle);
 #else
     for (const char* name : kSystemInfoPrograms) {
-        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        const QString program = findProgram(QString::fromLatin1(name));
         if (program.isEmpty()) {
             continue;
         }
         // Started by its full path, so that what was found is what runs. One that is found
         // but will not start is a failure, as a registry path to a missing program is.
-        if (programs_.start(program.toStdString(), {})) {
-            return;
+        if (!programs_.start(program.toStdString(), {})) {
+            dialogs_.messageBox(noSystemInfoMessage(name), kAppTitle);
         }
-        break;
+        return;
     }
+    dialogs_.messageBox(noSystemInfoMessage(systemInfoProgramsLookedFor()), kAppTitle);
 #endif
-    dialogs_.messageBox(kNoSystemInfoMessage, kAppTitle);
 }
 
 } // namespace tallyrow

@@ -15,6 +15,8 @@
 #include <QPushButton>
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace tallyrow {
 
@@ -24,8 +26,13 @@ namespace tallyrow {
 inline constexpr const char* kSystemInfoPrograms[] = {"hardinfo", "kinfocenter",
                                                       "gnome-system-monitor", "lshw-gtk"};
 
-inline constexpr std::string_view kNoSystemInfoMessage =
-    "Cannot Find The External Program For System Information (MSINFO32.EXE)";
+// The message when System Info finds nothing to start. On Windows it names MSINFO32.EXE;
+// elsewhere, in the same place, the program that was found but did not start, or the
+// programs that were looked for.
+std::string noSystemInfoMessage(std::string_view lookedFor);
+// What the message names when none of kSystemInfoPrograms is found: "hardinfo, kinfocenter,
+// gnome-system-monitor or lshw-gtk".
+std::string systemInfoProgramsLookedFor();
 
 class frmAbout : public QDialog {
 public:

@@ -157,7 +157,6 @@ private:
     std::unique_ptr<HelpRequests> ownHelp_;
     void provideDesktopServices();
     std::string copyEntireTape();
-    bool openTapeInEditor(const std::string& tape);
     void offerTapeToNotepad(std::string_view title);
 
     // frmCalc_startup.cpp

@@ -20,11 +20,30 @@ constexpr std::string_view kCopyTapeHint =
 constexpr std::string_view kTapeToNotepadHint =
     "Note: This option will work better if the Win | Pad Tape choice is selected from the "
     "main menu.  This choice must be selected before keying in the numbers.";
-constexpr std::string_view kEditorFailed = "Error finding or displaying NotePad.exe";
 constexpr std::string_view kTapeToNotepadQuestion =
     "This option copies the Tape Display to the clipboard and executes Notepad.  If you would "
     "like to use another program other than Notepad choose Edit from the main menu and then "
     "Copy Entire Tape.  Do you wish to continue?";
+
+// The sentence names the program that was looked for: on Windows Notepad, as users there
+// know it; elsewhere the TapeEditor setting, or the desktop's opener when there is none.
+std::string editorFailedMessage(const QString& tapeEditor) {
+#ifdef Q_OS_WIN
+    static_cast<void>(tapeEditor);
+    return "Error finding or displaying NotePad.exe";
+#else
+    return "Error finding or displaying " +
+           (tapeEditor.isEmpty() ? std::string(kDesktopOpener) : tapeEditor.toStdString());
+#endif
+}
+
+// The tape could not be written where the editor would read it (a full disk, a folder that
+// cannot be written): that, and not the editor, is what failed, and the tape is still on
+// the clipboard for the user to paste by hand.
+std::string tapeFileFailedMessage(const QString& reason) {
+    return "The tape could not be written to a file for the text editor (" + reason.toStdString() +
+           ").  The tape is on the clipboard: paste it into the editor of your choice.";
+}
 
 } // namespace
 
@@ -60,31 +79,26 @@ void frmCalc::mnuEditCopyTape_Click() {
 }
 
 // The editor gets a file of the tape's own rather than a paste: no keystrokes are sent
-// into another program, and the text arrives whole whichever editor the user has.
-bool frmCalc::openTapeInEditor(const std::string& tape) {
-    const std::optional<QString> file = writePrivateTapeFile(tape);
-    if (!file) {
-        return false;
-    }
-    const std::string path = file->toStdString();
-    const QString editor = readTapeEditor(services_.settings);
-    const bool opened = editor.isEmpty() ? services_.programs->openInTextEditor(path)
-                                         : services_.programs->start(editor.toStdString(), {path});
-    // A file no editor will read is of no use to anybody.
-    if (!opened) {
-        QFile::remove(*file);
-    }
-    return opened;
-}
-
+// into another program, and the text arrives whole whichever editor the user has. The tape
+// stays on the clipboard either way, for the user to paste by hand.
 void frmCalc::mnuEditTapeToNotepad_Click() {
     if (!padTapeItem_->isChecked()) {
         services_.dialogs.messageBox(kTapeToNotepadHint, kAppTitle);
     }
     const std::string tape = copyEntireTape();
-    // The tape stays on the clipboard either way, for the user to paste by hand.
-    if (!openTapeInEditor(tape)) {
-        services_.dialogs.messageBox(kEditorFailed, kAppTitle);
+    const TapeFile file = writePrivateTapeFile(tape);
+    if (file.path.isEmpty()) {
+        services_.dialogs.messageBox(tapeFileFailedMessage(file.error), kAppTitle);
+        return;
+    }
+    const std::string path = file.path.toStdString();
+    const QString editor = readTapeEditor(services_.settings);
+    const bool opened = editor.isEmpty() ? services_.programs->openInTextEditor(path)
+                                         : services_.programs->start(editor.toStdString(), {path});
+    if (!opened) {
+        // A file no editor will read is of no use to anybody.
+        QFile::remove(file.path);
+        services_.dialogs.messageBox(editorFailedMessage(editor), kAppTitle);
     }
 }
 

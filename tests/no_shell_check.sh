@@ -24,7 +24,7 @@ if code_lines '\bQProcess\b' "${sources[@]}" | grep -v '^mainwindow/desktop_prog
     status=1
 fi
 if code_lines 'QProcess::(start|execute)\w*\(' mainwindow/desktop_programs.cpp |
-    grep -vE 'QProcess::startDetached\(fromEngine\(program\), list\)'; then
+    grep -vE 'QProcess::startDetached\(path, list\)'; then
     echo "FAIL: DesktopPrograms starts a process other than by program and argument list" >&2
     status=1
 fi

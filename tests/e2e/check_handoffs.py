@@ -1,18 +1,19 @@
 #!/usr/bin/env python3
 """Reads an `strace -f` trace of Tallyrow and checks how it handed things to the desktop.
 
-Usage: check_handoffs.py TRACE TMPDIR SYSINFO
+Usage: check_handoffs.py TRACE TAPE_FOLDER SYSINFO CURRENT_FOLDER
 
 - Every program Tallyrow itself started (the first execve in a process forked from it) is
   either the desktop opener (xdg-open, by its full path) with the tape file as its one
   argument, or the system information program SYSINFO by its full path with no argument.
-  No shell, and nothing else. What those programs start in turn is their own business.
-  (With no session bus, libdbus itself starts dbus-launch --autolaunch with the machine's
-  id; that fixed command is accepted as the library's, not ours.)
+  No shell, and nothing else: not even a library's own (with no session bus, a D-Bus
+  library would start dbus-launch, looked for along PATH). Nothing is started from
+  CURRENT_FOLDER. What those programs start in turn is their own business.
 - The tape file is created exclusively and owner-only: open(O_CREAT|O_EXCL, 0600) of its
-  name, or an unnamed O_TMPFILE (0600) in TMPDIR linked to its name (linkat never replaces
-  a name that exists). It is never opened in a way that would follow or truncate a file
-  planted under its name.
+  name (directly, or relative to the tape folder opened as a folder), or an unnamed
+  O_TMPFILE (0600) in TAPE_FOLDER linked to its name (linkat never replaces a name that
+  exists). It is never opened in a way that would follow or truncate a file planted under
+  its name.
 - The help file is read by its full path.
 """
 
@@ -23,7 +24,7 @@ LINE = re.compile(r"^(\d+)\s+(.*)$")
 RESUMED = re.compile(r"^<\.\.\. (\w+) resumed>(.*)$")
 CHILD = re.compile(r"^(clone3?|fork|vfork)\(.*\)\s+=\s+(\d+)$")
 EXECVE = re.compile(r'^execve\("([^"]*)", \[(.*?)\](?:, 0x[0-9a-f]+ /\* \d+ vars \*/)?\)\s+=\s+(-?\d+)')
-OPENAT = re.compile(r'^openat\(AT_FDCWD, "([^"]*)", ([A-Z_|]+)(?:, (0\d+))?\)\s+=\s+(-?\d+)')
+OPENAT = re.compile(r'^openat\((AT_FDCWD|\d+), "([^"]*)", ([A-Z_|]+)(?:, (0\d+))?\)\s+=\s+(-?\d+)')
 LINKAT = re.compile(r'^linkat\(AT_FDCWD, "/proc/self/fd/(\d+)", AT_FDCWD, "([^"]*)", \w+\)\s+=\s+(-?\d+)')
 
 
@@ -55,8 +56,8 @@ def arguments(listing):
 
 
 def main():
-    trace_path, tmpdir, sysinfo = sys.argv[1:4]
-    tape_name = re.compile(re.escape(tmpdir) + r"/tallyrow-tape-[A-Za-z0-9]{6}\.txt$")
+    trace_path, tape_folder, sysinfo, current_folder = sys.argv[1:5]
+    tape_name = re.compile(re.escape(tape_folder) + r"/tallyrow-tape-[A-Za-z0-9]{6}\.txt$")
     trace = calls(trace_path)
     if not trace:
         print("FAIL: the trace is empty", file=sys.stderr)
@@ -87,6 +88,7 @@ def main():
         return still_ours(parent, fork_line)
 
     tmpfile_fds = {}
+    folder_fds = set()  # descriptors of the tape folder, opened as a folder
     handoffs, created, faults, help_reads = [], set(), [], []
     for line, pid, text in trace[1:]:
         if not still_ours(pid, line):
@@ -97,9 +99,13 @@ def main():
             continue
         opened = OPENAT.match(text)
         if opened:
-            name, flags, mode, result = opened.groups()
+            at, name, flags, mode, result = opened.groups()
             flags = set(flags.split("|"))
-            if name == tmpdir and "O_TMPFILE" in flags and int(result) >= 0:
+            if at != "AT_FDCWD":
+                name = (tape_folder + "/" + name) if int(at) in folder_fds else name
+            if name == tape_folder and "O_DIRECTORY" in flags and int(result) >= 0:
+                folder_fds.add(int(result))
+            elif name == tape_folder and "O_TMPFILE" in flags and int(result) >= 0:
                 if mode != "0600":
                     faults.append(f"the unnamed tape file has the rights {mode}")
                 tmpfile_fds[int(result)] = True
@@ -121,12 +127,10 @@ def main():
     opener_calls = [h for h in handoffs if h[0].endswith("/xdg-open")]
     sysinfo_calls = [h for h in handoffs if h[0] == sysinfo]
     for program, argv, result in handoffs:
-        if (program, argv, result) in opener_calls + sysinfo_calls:
-            continue
-        # libdbus looks for dbus-launch along PATH, trying each folder in turn.
-        if program.endswith("/dbus-launch") and argv[:2] == ["dbus-launch", "--autolaunch"]:
-            continue
-        faults.append(f"Tallyrow started {program} {argv}")
+        if program.startswith(current_folder + "/") or not program.startswith("/"):
+            faults.append(f"Tallyrow started {program} {argv} from the current folder")
+        elif (program, argv, result) not in opener_calls + sysinfo_calls:
+            faults.append(f"Tallyrow started {program} {argv}")
     if len(opener_calls) != 1:
         faults.append(f"the opener was started {len(opener_calls)} times, not once")
     for program, argv, result in opener_calls:

@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
 # The tape leaving the real program under Xvfb, on a generic desktop with private XDG folders.
 #   copy:   Copy Entire Tape puts the exact tape text on the X clipboard (read with xclip).
-#   editor: Tape to Notepad, twice, opens a new owner-only file each time through the
-#           desktop's default application for plain text: a recording stand-in editor
-#           registered in the private folders (its .desktop file and mimeapps.list), which
-#           xdg-open finds as it would the user's own editor.
+#   editor: Tape to Notepad, twice, opens a new owner-only file each time, in the program's
+#           own owner-only folder under XDG_RUNTIME_DIR, through the desktop's default
+#           application for plain text: a recording stand-in editor registered in the
+#           private folders (its .desktop file and mimeapps.list), which xdg-open finds as it
+#           would the user's own editor. The program's tape files older than a day are gone
+#           once its window shows, and again after its exit; nothing else in the folder is.
 #   handoffs: the program runs under strace while the tape goes to the editor, the help
 #           opens and System Info starts a stand-in on PATH; check_handoffs.py then reads
-#           from the trace how each was handed over.
-# Usage: [KEEP_TRACE=FILE] xvfb_export.sh PROGRAM copy|editor|handoffs   (KEEP_TRACE: a copy of
-# the handoffs trace, to read after a failure)
+#           from the trace how each was handed over. There is no session bus, PATH starts
+#           with "." and an empty entry, and the current folder holds recording stand-ins
+#           of dbus-launch, xdg-open and hardinfo: none of them may run.
+# Usage: [KEEP_TRACE=FILE] [KEEP_WORK=1] xvfb_export.sh PROGRAM copy|editor|handoffs
+# (KEEP_TRACE: a copy of the handoffs trace; KEEP_WORK: the work folder is kept and named;
+# both to read after a failure)
 set -euo pipefail
-program="$1"
+here=$(cd "$(dirname "$0")" && pwd)
+program=$(realpath "$1")
 mode="$2"
 work=$(mktemp -d)
-trap 'kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+[ -z "${KEEP_WORK:-}" ] || echo "work folder: $work" >&2
+trap 'kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true; [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -23,7 +30,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 printf 'Top                    Top\r\n                  12.00   \r\n                   3.00 + \r\n                  15.00 * \r\n                          ' \
     >"$work/expected-tape"
 
-source "$(dirname "$0")/xvfb_common.sh"
+source "$here/xvfb_common.sh"
 start_xvfb
 
 # A generic desktop: no desktop environment, session bus or browser setting of the machine
@@ -34,9 +41,11 @@ export XDG_CONFIG_HOME="$work/config"
 export XDG_DATA_HOME="$work/data"
 export XDG_RUNTIME_DIR="$work/runtime"
 export TMPDIR="$work/tmp"
+export XDG_CACHE_HOME="$work/cache"
 mkdir -p "$XDG_CONFIG_HOME/tallyrow" "$XDG_DATA_HOME/applications" "$XDG_RUNTIME_DIR" "$TMPDIR" \
-    "$work/opened"
+    "$work/opened" "$XDG_CACHE_HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
+tapes="$XDG_RUNTIME_DIR/tallyrow"
 # Pad Tape on: neither command shows its hint, so nothing waits for a click.
 printf '[Settings]\nfrmCalcmnuWinPadTape=True\n' >"$XDG_CONFIG_HOME/tallyrow/tallyrow.ini"
 
@@ -68,9 +77,47 @@ printf '#!/bin/sh\nprintf "%%s\\n" "$0" "$@" >"%s/sysinfo-call"\n' "$work" >"$wo
 chmod 755 "$work/bin/hardinfo"
 export PATH="$work/bin:$PATH"
 
+# Files in the tape folder as the last run may have left them: the program's tape files,
+# two days old and one hour old, an old link named as a tape file (to a file outside), an old
+# file of another name and an old folder named as a tape file.
+plant_old_files() {
+    mkdir -p "$tapes" && chmod 700 "$tapes"
+    printf old >"$tapes/tallyrow-tape-Old001.txt"
+    printf new >"$tapes/tallyrow-tape-New001.txt"
+    printf outside >"$work/outside"
+    ln -s "$work/outside" "$tapes/tallyrow-tape-Lnk001.txt"
+    printf notes >"$tapes/notes.txt"
+    mkdir "$tapes/tallyrow-tape-Dir001.txt"
+    touch -h -d '2 days ago' "$tapes/tallyrow-tape-Old001.txt" "$tapes/tallyrow-tape-Lnk001.txt" \
+        "$work/outside" "$tapes/notes.txt" "$tapes/tallyrow-tape-Dir001.txt"
+    touch -d '1 hour ago' "$tapes/tallyrow-tape-New001.txt"
+}
+# Only the old tape file is gone; the rest is as planted.
+check_only_old_tape_removed() {
+    local when="$1"
+    [ ! -e "$tapes/tallyrow-tape-Old001.txt" ] || fail "the old tape file is still there $when"
+    [ "$(cat "$tapes/tallyrow-tape-New001.txt")" = new ] || fail "the new tape file is gone $when"
+    [ -L "$tapes/tallyrow-tape-Lnk001.txt" ] || fail "the link was removed $when"
+    [ "$(cat "$work/outside")" = outside ] || fail "the file outside was touched $when"
+    [ -f "$tapes/notes.txt" ] || fail "a file of another name was removed $when"
+    [ -d "$tapes/tallyrow-tape-Dir001.txt" ] || fail "a folder was removed $when"
+}
+
 if [ "$mode" = handoffs ]; then
-    start_program strace -f -qq -o "$work/trace" -s 4096 -e trace=execve,openat,linkat,clone,clone3,fork,vfork \
-        "$program"
+    # What a "." or empty PATH entry would run from the current folder: recorded if run.
+    mkdir -p "$work/current"
+    for planted in dbus-launch xdg-open hardinfo; do
+        printf '#!/bin/sh\nprintf "%%s\\n" "$0 $*" >>"%s/planted-calls"\n' "$work" \
+            >"$work/current/$planted"
+        chmod 755 "$work/current/$planted"
+    done
+    cd "$work/current"
+    PATH=".::$PATH" start_program strace -f -qq -o "$work/trace" -s 4096 \
+        -e trace=execve,openat,linkat,clone,clone3,fork,vfork "$program"
+elif [ "$mode" = editor ]; then
+    plant_old_files
+    start_program "$program"
+    check_only_old_tape_removed "after the start"
 else
     start_program "$program"
 fi
@@ -111,14 +158,30 @@ editor)
         cmp -s "$call/content" "$work/expected-tape" ||
             fail "$path holds $(od -c "$call/content" | head -n 8)"
         [ "$(cat "$call/mode")" = 600 ] || fail "$path has the rights $(cat "$call/mode")"
-        [ "$(dirname "$path")" = "$TMPDIR" ] || fail "$path is not in the temporary folder"
+        [ "$(dirname "$path")" = "$tapes" ] || fail "$path is not in the program's tape folder"
         [[ "$(basename "$path")" =~ ^tallyrow-tape-[A-Za-z0-9]{6}\.txt$ ]] ||
             fail "$path is not named as a new private file"
         names+=("$path")
     done
     [ "${names[0]}" != "${names[1]}" ] || fail "both commands wrote ${names[0]}"
+    [ "$(stat -c %a "$tapes")" = 700 ] || fail "the tape folder has the rights $(stat -c %a "$tapes")"
+    [ -z "$(ls -A "$TMPDIR")" ] || fail "the temporary folder holds $(ls -A "$TMPDIR")"
     clipboard_is_tape || fail "the clipboard does not hold the tape"
-    echo "PASS: Tape to Notepad opened two new private files holding the tape in the default editor"
+    # A tape file that grew old while the program ran is gone after its exit.
+    printf old >"$tapes/tallyrow-tape-Old001.txt"
+    touch -d '2 days ago' "$tapes/tallyrow-tape-Old001.txt"
+    xdotool key --delay 100 alt+f x
+    for _ in $(seq 1 100); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after File Exit"
+    check_only_old_tape_removed "after the exit"
+    for path in "${names[@]}"; do
+        [ -f "$path" ] || fail "the new tape file $path was removed"
+    done
+    echo "PASS: Tape to Notepad opened two new private files holding the tape in the default editor;"
+    echo "      only the program's own old tape files were removed, at the start and at the exit"
     ;;
 handoffs)
     xdotool key --delay 30 ctrl+n
@@ -127,7 +190,8 @@ handoffs)
         sleep 0.1
     done
     [ -n "$(find "$work/opened" -name content)" ] ||
-        fail "Tape to Notepad did not reach the editor; $(cat "$work/app.log")"
+        fail "Tape to Notepad did not reach the editor; $(cat "$work/app.log")" \
+            "$(cat "$work/planted-calls" 2>/dev/null)"
     # Help, About Tallyrow and its System Info button; OK; then Help, Tallyrow Help.
     xdotool key --delay 150 alt+h a
     sleep 0.5
@@ -148,8 +212,10 @@ handoffs)
     pkill -TERM -P "$app_pid"
     wait "$app_pid" 2>/dev/null || true
     [ -z "${KEEP_TRACE:-}" ] || cp "$work/trace" "$KEEP_TRACE"
-    python3 "$(dirname "$0")/check_handoffs.py" "$work/trace" "$TMPDIR" "$work/bin/hardinfo" ||
+    python3 "$here/check_handoffs.py" "$work/trace" "$tapes" "$work/bin/hardinfo" "$work/current" ||
         fail "a hand-off was not as it must be"
+    [ ! -e "$work/planted-calls" ] ||
+        fail "a program of the current folder ran: $(cat "$work/planted-calls")"
     echo "PASS: the tape file, the opener, System Info and the help file were handed over safely"
     ;;
 *)

@@ -1,6 +1,7 @@
 // The tape's way to an editor, the help window and the about box on the offscreen platform:
-// the tape's file (content, rights, name), which program is asked for, System Info's search
-// of PATH, the about box's layout, and the help window's pages.
+// the tape's file (content, rights, name, folder), what is said when it cannot be written,
+// which program is asked for, how programs are found on PATH, the about box's layout, and
+// the help window's pages.
 
 #include "engine/memory/memory_controls.h"
 #include "mainwindow/app_info.h"
@@ -8,7 +9,6 @@
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/frmCalc.h"
 #include "mainwindow/help_viewer.h"
-#include "mainwindow/tape_file.h"
 #include "mainwindow/units.h"
 
 #include <QDir>
@@ -22,9 +22,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
+
+#include <functional>
 #include <memory>
+#include <tuple>
 
 namespace tallyrow {
 namespace {
@@ -70,20 +75,38 @@ public:
     std::vector<std::pair<std::string, std::string>> requests;
 };
 
-// The temporary folder is one of the test's own, so that its files can be counted.
-class TemporaryFolder {
+// The folders the program may write its tape to, each one of the test's own: the runtime
+// folder, the cache folder and the temporary folder (where nothing may land).
+class PrivateFolders {
 public:
-    TemporaryFolder() : saved_(qgetenv("TMPDIR")) {
-        qputenv("TMPDIR", QFile::encodeName(dir.path()));
+    PrivateFolders() {
+        for (const auto& [name, folder] :
+             {std::pair{"XDG_RUNTIME_DIR", &runtime}, std::pair{"XDG_CACHE_HOME", &cache},
+              std::pair{"TMPDIR", &temporary}}) {
+            saved_.emplace_back(name, qgetenv(name), qEnvironmentVariableIsSet(name));
+            qputenv(name, QFile::encodeName(folder->path()));
+        }
     }
-    ~TemporaryFolder() { qputenv("TMPDIR", saved_); }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files); }
-    QTemporaryDir dir;
+    ~PrivateFolders() {
+        for (const auto& [name, value, wasSet] : saved_) {
+            if (wasSet) {
+                qputenv(name, value);
+            } else {
+                qunsetenv(name);
+            }
+        }
+    }
+    PrivateFolders(const PrivateFolders&) = delete;
+    PrivateFolders& operator=(const PrivateFolders&) = delete;
+    QString tapeFolder() const { return runtime.filePath(QStringLiteral("tallyrow")); }
+    QStringList tapeFiles() const { return QDir(tapeFolder()).entryList(QDir::Files); }
+    QStringList temporaryFiles() const { return QDir(temporary.path()).entryList(QDir::Files); }
+    QTemporaryDir runtime;
+    QTemporaryDir cache;
+    QTemporaryDir temporary;
 
 private:
-    QByteArray saved_;
+    std::vector<std::tuple<const char*, QByteArray, bool>> saved_;
 };
 
 const QRegularExpression kTapeFileName(QStringLiteral("^tallyrow-tape-[A-Za-z0-9]{6}\\.txt$"));
@@ -91,11 +114,14 @@ const QRegularExpression kTapeFileName(QStringLiteral("^tallyrow-tape-[A-Za-z0-9
 constexpr std::string_view kTapeHint =
     "Note: This option will work better if the Win | Pad Tape choice is selected from the "
     "main menu.  This choice must be selected before keying in the numbers.";
-constexpr std::string_view kEditorFailed = "Error finding or displaying NotePad.exe";
+constexpr std::string_view kTapeFileFailed =
+    "The tape could not be written to a file for the text editor (";
+constexpr std::string_view kTapeOnClipboard =
+    ").  The tape is on the clipboard: paste it into the editor of your choice.";
 
 class Export : public ::testing::Test {
 protected:
-    TemporaryFolder temporary;
+    PrivateFolders folders;
     QTemporaryDir settingsFolder;
     std::unique_ptr<SettingsStore> store;
     MemoryDialogs dialogs;
@@ -118,6 +144,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     void choose(const char* item) { window->findChild<QAction*>(item)->trigger(); }
+    // Types 12+3+ and returns the tape.
+    std::string typeATape() {
+        QTest::keyClicks(window->findChild<QWidget*>("txtEntry"), "12+3+");
+        return window->textBoxNamed("txtTape")->text();
+    }
 };
 
 TEST_F(Export, TapeReachesTheEditorAsAPrivateFile) {
@@ -126,11 +157,12 @@ TEST_F(Export, TapeReachesTheEditorAsAPrivateFile) {
         bool starts;
         std::string kind;
         std::string program;
+        std::string failure; // the message when the editor does not start
     } rows[] = {
-        {"", true, "editor", ""},
-        {"", false, "editor", ""},
-        {"/opt/my editor/edit", true, "start", "/opt/my editor/edit"},
-        {"gedit", false, "start", "gedit"},
+        {"", true, "editor", "", ""},
+        {"", false, "editor", "", "Error finding or displaying xdg-open"},
+        {"/opt/my editor/edit", true, "start", "/opt/my editor/edit", ""},
+        {"gedit", false, "start", "gedit", "Error finding or displaying gedit"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.tapeEditor.toStdString() + (row.starts ? " starts" : " fails"));
@@ -139,8 +171,7 @@ TEST_F(Export, TapeReachesTheEditorAsAPrivateFile) {
         dialogs.messages.clear();
         programs.answer = row.starts;
         start(row.tapeEditor);
-        QTest::keyClicks(window->findChild<QWidget*>("txtEntry"), "12+3+");
-        const std::string tape = window->textBoxNamed("txtTape")->text();
+        const std::string tape = typeATape();
         ASSERT_NE(tape.find("\r\n"), std::string::npos);
 
         choose("mnuEditTapeToNotepad");
@@ -151,7 +182,9 @@ TEST_F(Export, TapeReachesTheEditorAsAPrivateFile) {
         EXPECT_EQ(call.program, row.program);
         ASSERT_EQ(call.arguments.size(), 1U);
         const QFileInfo file(QString::fromStdString(call.arguments[0]));
-        EXPECT_EQ(file.absolutePath(), QDir(temporary.dir.path()).absolutePath());
+        // In the program's own folder under the runtime folder, owner-only.
+        EXPECT_EQ(file.absolutePath(), folders.tapeFolder());
+        EXPECT_EQ(rightsOf(folders.tapeFolder().toStdString()), 0700U);
         EXPECT_TRUE(kTapeFileName.match(file.fileName()).hasMatch()) << call.arguments[0];
         EXPECT_EQ(call.fileContent, tape);
         EXPECT_EQ(clipboard.text(), tape);
@@ -164,11 +197,143 @@ TEST_F(Export, TapeReachesTheEditorAsAPrivateFile) {
         ASSERT_EQ(dialogs.messages.size(), row.starts ? 1U : 2U);
         EXPECT_EQ(dialogs.messages[0].text, kTapeHint);
         if (!row.starts) {
-            EXPECT_EQ(dialogs.messages[1].text, kEditorFailed);
+            EXPECT_EQ(dialogs.messages[1].text, row.failure);
             EXPECT_EQ(dialogs.messages[1].title, kAppTitle);
             EXPECT_EQ(dialogs.messages[1].buttons, MessageButtons::OK);
         }
-        EXPECT_TRUE(temporary.files().isEmpty());
+        EXPECT_TRUE(folders.tapeFiles().isEmpty());
+        EXPECT_TRUE(folders.temporaryFiles().isEmpty());
+    }
+}
+
+// The tape's folder: the runtime folder's, else the cache folder's (XDG_CACHE_HOME, else
+// ~/.cache), owner-only whatever it was; never the shared temporary folder.
+TEST_F(Export, TapeFolderIsTheRuntimeFolderElseTheCacheFolderOwnerOnly) {
+    QTemporaryDir home;
+    const QString runtime = folders.runtime.path();
+    const QString cache = folders.cache.path();
+    const struct {
+        const char* what;
+        QString runtime; // empty: unset
+        QString cache;   // empty: unset
+        QString expected;
+        bool existsLoose; // the folder is there already, readable by all
+    } rows[] = {
+        {"runtime", runtime, cache, runtime + "/tallyrow", false},
+        {"runtime, folder there with loose rights", runtime, cache, runtime + "/tallyrow", true},
+        {"no runtime", "", cache, cache + "/tallyrow", false},
+        {"relative runtime", "run/user", cache, cache + "/tallyrow", false},
+        {"runtime not there", runtime + "/missing", cache, cache + "/tallyrow", false},
+        {"neither", "", "", home.path() + "/.cache/tallyrow", false},
+    };
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    start();
+    const std::string tape = typeATape();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        programs.calls.clear();
+        for (const auto& [name, value] :
+             {std::pair{"XDG_RUNTIME_DIR", row.runtime}, std::pair{"XDG_CACHE_HOME", row.cache}}) {
+            if (value.isEmpty()) {
+                qunsetenv(name);
+            } else {
+                qputenv(name, QFile::encodeName(value));
+            }
+        }
+        QDir(row.expected).removeRecursively();
+        if (row.existsLoose) {
+            ASSERT_TRUE(QDir().mkpath(row.expected));
+            ::chmod(QFile::encodeName(row.expected).constData(), 0755);
+        }
+
+        choose("mnuEditTapeToNotepad");
+
+        ASSERT_EQ(programs.calls.size(), 1U);
+        const QString path = QString::fromStdString(programs.calls[0].arguments.at(0));
+        EXPECT_EQ(QFileInfo(path).absolutePath(), row.expected);
+        EXPECT_EQ(rightsOf(row.expected.toStdString()), 0700U);
+        EXPECT_EQ(rightsOf(path.toStdString()), 0600U);
+        EXPECT_EQ(programs.calls[0].fileContent, tape);
+    }
+    qputenv("HOME", savedHome);
+    EXPECT_TRUE(folders.temporaryFiles().isEmpty());
+}
+
+// A tape file that cannot be written is told as that, not as a missing editor; the tape
+// is on the clipboard, nothing is started and no part of a file is left.
+TEST_F(Export, TapeFileThatCannotBeWrittenHasItsOwnMessage) {
+    QTemporaryDir elsewhere;
+    const QString tapes = folders.tapeFolder();
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        QString folder; // the folder the message names
+        QString reason; // the message's reason, after the folder
+    } rows[] = {
+        // No runtime folder, and a cache folder that cannot be made (root may write
+        // anywhere, but no one makes a folder inside a file).
+        {"cache folder cannot be made",
+         [&] {
+             qunsetenv("XDG_RUNTIME_DIR");
+             QFile file(elsewhere.filePath(QStringLiteral("file")));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             qputenv("XDG_CACHE_HOME", QFile::encodeName(file.fileName()));
+         },
+         elsewhere.filePath(QStringLiteral("file/tallyrow")), "Not a directory"},
+        {"tape folder is a link", [&] { QFile::link(elsewhere.path(), tapes); }, tapes,
+         "not a folder of this user's own"},
+        {"tape folder is a file",
+         [&] {
+             QFile file(tapes);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         },
+         tapes, "not a folder of this user's own"},
+        // A disk that fills up during the write: the process may write no more than 8 bytes.
+        {"write stops short",
+         [] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             const rlimit limit{8, RLIM_INFINITY};
+             ::setrlimit(RLIMIT_FSIZE, &limit);
+         },
+         tapes, "File too large"},
+    };
+    start();
+    const std::string tape = typeATape();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        programs.calls.clear();
+        dialogs.messages.clear();
+        clipboard.setText("before");
+        row.arrange();
+
+        choose("mnuEditTapeToNotepad");
+
+        const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &unlimited);
+        EXPECT_TRUE(programs.calls.empty());
+        EXPECT_EQ(clipboard.text(), tape);
+        ASSERT_EQ(dialogs.messages.size(), 2U);
+        EXPECT_EQ(dialogs.messages[1].text,
+                  std::string(kTapeFileFailed) + row.folder.toStdString() + ": " +
+                      row.reason.toStdString() + std::string(kTapeOnClipboard));
+        EXPECT_EQ(dialogs.messages[1].title, kAppTitle);
+        EXPECT_EQ(dialogs.messages[1].buttons, MessageButtons::OK);
+        EXPECT_TRUE(QDir(elsewhere.path())
+                        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                        .filter(QStringLiteral("tallyrow"))
+                        .isEmpty());
+        EXPECT_TRUE(folders.temporaryFiles().isEmpty());
+        // The next row starts from the runtime folder and no tape folder.
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folders.runtime.path()));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(folders.cache.path()));
+        if (QFileInfo(tapes).isSymLink() || QFileInfo(tapes).isFile()) {
+            QFile::remove(tapes);
+        } else {
+            EXPECT_TRUE(folders.tapeFiles().isEmpty())
+                << folders.tapeFiles().join(' ').toStdString();
+            QDir(tapes).removeRecursively();
+        }
     }
 }
 
@@ -179,22 +344,6 @@ TEST_F(Export, HelpContentsAsksForTheWindowsHelpFile) {
     EXPECT_EQ(help.requests[0].first, window->helpFile().toStdString());
     EXPECT_EQ(help.requests[0].second, "contents");
     EXPECT_TRUE(window->helpFile().endsWith(QStringLiteral("/tallyrow.html")));
-}
-
-TEST(TapeFile, EachFileIsNewOwnerOnlyAndHoldsTheTextAsItIs) {
-    TemporaryFolder temporary;
-    const std::string text = "Top\r\n      12.00 +\r\n\xE2\x82\xAC 3\r\n";
-    const std::optional<QString> first = writePrivateTapeFile(text);
-    const std::optional<QString> second = writePrivateTapeFile(text);
-    ASSERT_TRUE(first && second);
-    EXPECT_NE(*first, *second);
-    for (const QString& path : {*first, *second}) {
-        EXPECT_TRUE(kTapeFileName.match(QFileInfo(path).fileName()).hasMatch())
-            << path.toStdString();
-        EXPECT_EQ(QFileInfo(path).absolutePath(), QDir(temporary.dir.path()).absolutePath());
-        EXPECT_EQ(rightsOf(path.toStdString()), 0600U);
-        EXPECT_EQ(contentOf(path.toStdString()), text);
-    }
 }
 
 // The arguments reach the program one by one, exactly: nothing is read by a shell.
@@ -222,6 +371,65 @@ TEST(DesktopProgramsStart, ArgumentsArriveUninterpreted) {
     EXPECT_FALSE(QFileInfo::exists(planted));
 
     EXPECT_FALSE(programs.start(folder.filePath(QStringLiteral("missing")).toStdString(), {}));
+}
+
+// A name is looked for only in the folders of PATH that are absolute paths: ".", an empty
+// entry and a relative folder would let the current folder choose what runs, and so would a
+// relative path. Each stand-in records that it ran in a file of its own.
+TEST(DesktopProgramsStart, NamesAreFoundOnlyInTheAbsoluteFoldersOfPath) {
+    QTemporaryDir current;
+    QTemporaryDir onPath;
+    ASSERT_TRUE(QDir(current.path()).mkdir(QStringLiteral("bin")));
+    const QString name = QStringLiteral("tallyrow-stand-in");
+    const auto plant = [&](const QString& folder) {
+        QFile script(folder + QLatin1Char('/') + name);
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\n: > '%1/ran'\n").arg(folder).toUtf8());
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    plant(current.path());
+    plant(current.filePath(QStringLiteral("bin")));
+    plant(onPath.path());
+    const QString ranHere = current.filePath(QStringLiteral("ran"));
+    const QString ranInBin = current.filePath(QStringLiteral("bin/ran"));
+    const QString ranOnPath = onPath.filePath(QStringLiteral("ran"));
+    const struct {
+        QByteArray path;
+        QString program;
+        QString runs; // the marker of the one that runs; empty: none starts
+    } rows[] = {
+        {".", name, ""},
+        {"", name, ""},
+        {":", name, ""},
+        {"bin", name, ""},
+        {"./bin:bin/", name, ""},
+        {".::bin:" + QFile::encodeName(onPath.path()), name, ranOnPath},
+        {QFile::encodeName(onPath.path()), "bin/" + name, ""},
+        {QFile::encodeName(onPath.path()), "./" + name, ""},
+        {".", current.filePath("bin/" + name), ranInBin},
+    };
+    const QByteArray savedPath = qgetenv("PATH");
+    const QString savedCurrent = QDir::currentPath();
+    QDir::setCurrent(current.path());
+    DesktopPrograms programs;
+    for (const auto& row : rows) {
+        SCOPED_TRACE("PATH=" + row.path.toStdString() + " " + row.program.toStdString());
+        for (const QString& marker : {ranHere, ranInBin, ranOnPath}) {
+            QFile::remove(marker);
+        }
+        qputenv("PATH", row.path);
+        EXPECT_EQ(programs.start(row.program.toStdString(), {}), !row.runs.isEmpty());
+        if (!row.runs.isEmpty()) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(row.runs); }, 10000));
+        }
+        for (const QString& marker : {ranHere, ranInBin, ranOnPath}) {
+            if (marker != row.runs) {
+                EXPECT_FALSE(QFileInfo::exists(marker)) << marker.toStdString();
+            }
+        }
+    }
+    qputenv("PATH", savedPath);
+    QDir::setCurrent(savedCurrent);
 }
 
 TEST(AboutBox, VersionLine) {
@@ -274,25 +482,47 @@ TEST(AboutBox, ControlsAtTheirPlacesInAFixedBox) {
     EXPECT_EQ(contact->font().pointSizeF(), 9.0);
 }
 
-// System Info starts the first program of the list that PATH holds, by its full path.
+// System Info starts the first program of the list that PATH holds, by its full path. PATH
+// entries that would name the current folder (".", empty, relative) are passed over, though
+// the current folder holds all four. When none is found the message names the programs
+// looked for; when one is found but does not start, that one.
 TEST(AboutBox, SystemInfoStartsTheFirstProgramFoundOnPath) {
     const struct {
         std::vector<std::pair<const char*, bool>> onPath; // name, executable
         bool starts;
         const char* expected; // started program's name, or null for none
-        bool message;
+        const char* message;  // null for none
     } rows[] = {
-        {{}, true, nullptr, true},
-        {{{"lshw-gtk", true}}, true, "lshw-gtk", false},
-        {{{"lshw-gtk", true}, {"kinfocenter", true}}, true, "kinfocenter", false},
+        {{},
+         true,
+         nullptr,
+         "Cannot Find The External Program For System Information (hardinfo, kinfocenter, "
+         "gnome-system-monitor or lshw-gtk)"},
+        {{{"lshw-gtk", true}}, true, "lshw-gtk", nullptr},
+        {{{"lshw-gtk", true}, {"kinfocenter", true}}, true, "kinfocenter", nullptr},
         {{{"hardinfo", false}, {"gnome-system-monitor", true}},
          true,
          "gnome-system-monitor",
-         false},
+         nullptr},
         // Found, but it does not start: the message, and no other is tried.
-        {{{"hardinfo", true}, {"kinfocenter", true}}, false, "hardinfo", true},
+        {{{"hardinfo", true}, {"kinfocenter", true}},
+         false,
+         "hardinfo",
+         "Cannot Find The External Program For System Information (hardinfo)"},
     };
     const QByteArray savedPath = qgetenv("PATH");
+    const QString savedCurrent = QDir::currentPath();
+    QTemporaryDir current;
+    for (const char* name : {"hardinfo", "kinfocenter", "gnome-system-monitor", "lshw-gtk"}) {
+        QFile planted(current.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+        planted.write("#!/bin/sh\n");
+        planted.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    }
+    ASSERT_TRUE(QDir(current.path()).mkdir(QStringLiteral("bin")));
+    QFile::copy(current.filePath(QStringLiteral("hardinfo")),
+                current.filePath(QStringLiteral("bin/hardinfo")));
+    QDir::setCurrent(current.path());
     for (const auto& row : rows) {
         QTemporaryDir folder;
         for (const auto& [name, executable] : row.onPath) {
@@ -302,7 +532,7 @@ TEST(AboutBox, SystemInfoStartsTheFirstProgramFoundOnPath) {
             stand.setPermissions(executable ? QFile::ReadOwner | QFile::ExeOwner
                                             : QFile::ReadOwner);
         }
-        qputenv("PATH", QFile::encodeName(folder.path()));
+        qputenv("PATH", ".::bin:" + QFile::encodeName(folder.path()));
         MemoryDialogs dialogs;
         RecordedPrograms programs;
         programs.answer = row.starts;
@@ -319,14 +549,15 @@ TEST(AboutBox, SystemInfoStartsTheFirstProgramFoundOnPath) {
                       folder.filePath(QString::fromLatin1(row.expected)).toStdString());
             EXPECT_TRUE(programs.calls[0].arguments.empty());
         }
-        ASSERT_EQ(dialogs.messages.size(), row.message ? 1U : 0U);
-        if (row.message) {
-            EXPECT_EQ(dialogs.messages[0].text, kNoSystemInfoMessage);
+        ASSERT_EQ(dialogs.messages.size(), row.message != nullptr ? 1U : 0U);
+        if (row.message != nullptr) {
+            EXPECT_EQ(dialogs.messages[0].text, row.message);
             EXPECT_EQ(dialogs.messages[0].title, kAppTitle);
         }
         EXPECT_TRUE(box.isVisible());
     }
     qputenv("PATH", savedPath);
+    QDir::setCurrent(savedCurrent);
 }
 
 TEST(HelpAnchor, CommandsAndTheirAnchors) {

@@ -18,13 +18,11 @@ FIXED_MESSAGES = {
     "The entry caused an error:  result too large",
     "There must be an entry before running a square root function.",
     "Pasted entry is not a valid number.",
-    "Cannot Find The External Program For System Information (MSINFO32.EXE)",
     "Note: If pasting to a text file this option will work better if the Win | Pad Tape "
     "choice is selected from the main menu.  This choice must be selected before keying in "
     "the numbers.",
     "Note: This option will work better if the Win | Pad Tape choice is selected from the "
     "main menu.  This choice must be selected before keying in the numbers.",
-    "Error finding or displaying NotePad.exe",
     "This option copies the Tape Display to the clipboard and executes Notepad.  If you would "
     "like to use another program other than Notepad choose Edit from the main menu and then "
     "Copy Entire Tape.  Do you wish to continue?",
@@ -68,6 +66,16 @@ MESSAGE_PATTERNS = [
                + r"[^\r\n]{0,%d}" % ENTRY_MAX_LENGTH
                + re.escape(".  If you do not want the current entry then enter zero and "
                            "click plus and then click equals.")),
+    # The programs looked for are named as this system has them (MSINFO32.EXE and
+    # NotePad.exe on Windows).
+    re.compile(re.escape("Cannot Find The External Program For System Information (")
+               + r"(MSINFO32\.EXE|hardinfo, kinfocenter, gnome-system-monitor or lshw-gtk|"
+                 r"hardinfo|kinfocenter|gnome-system-monitor|lshw-gtk)\)"),
+    re.compile(r"Error finding or displaying [^\r\n]+"),
+    re.compile(re.escape("The tape could not be written to a file for the text editor (")
+               + r"[^\r\n]+"
+               + re.escape(").  The tape is on the clipboard: paste it into the editor of your "
+                           "choice.")),
 ]
 MESSAGE_TITLES = {"Tallyrow", "Save Tape Display", "Print Tape Display",
                   "Loan Annuity Information", "Investment Annuity Information",

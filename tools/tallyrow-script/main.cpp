@@ -124,14 +124,16 @@ int run(const Options& options, const Script& script) {
         folder = temporaryFolder.path();
     }
 
-    // The program's temporary files (the tape it hands to an editor) go to a folder of the
-    // run's own, removed at the end: a script run leaves nothing behind.
+    // The program's files for other programs (the tape it hands to an editor, kept in its
+    // folder under the runtime folder) go to a folder of the run's own, removed at the end:
+    // a script run leaves nothing behind.
     QTemporaryDir programTemporaryFolder;
     if (!programTemporaryFolder.isValid()) {
         printError(QStringLiteral("cannot create a temporary folder for the program"));
         return kExitToolFailure;
     }
     qputenv("TMPDIR", QFile::encodeName(programTemporaryFolder.path()));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(programTemporaryFolder.path()));
 
     ProgramSession session(folder);
     try {

@@ -1,7 +1,6 @@
 #include "tools/tallyrow-script/recording_side_effects.h"
 
-#include <QFileInfo>
-#include <QStandardPaths>
+#include "mainwindow/desktop_programs.h"
 
 #include <utility>
 
@@ -46,10 +45,8 @@ std::optional<Color> RecordingSideEffects::chooseColor(Color /*initial*/) {
 bool RecordingSideEffects::start(std::string_view program,
                                  const std::vector<std::string>& arguments) {
     const QString name = fromEngine(program);
-    // A name without a folder is looked for on PATH, as the system's start does.
-    const bool isPath = name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'));
-    const QFileInfo file(isPath ? name : QStandardPaths::findExecutable(name));
-    if (name.isEmpty() || !file.isFile() || !file.isExecutable()) {
+    // Found as the program's own start finds it.
+    if (findProgram(name).isEmpty()) {
         return false;
     }
     StartedProgram started{name, {}};
@@ -64,7 +61,7 @@ bool RecordingSideEffects::openInTextEditor(std::string_view file) {
 #ifdef Q_OS_WIN
     const QString program = QStringLiteral("notepad.exe");
 #else
-    const QString program = QStringLiteral("xdg-open");
+    const QString program = fromEngine(kDesktopOpener);
 #endif
     record_.started.push_back(StartedProgram{program, {fromEngine(file)}});
     return true;

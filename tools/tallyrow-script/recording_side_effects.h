@@ -49,8 +49,8 @@ public:
     std::optional<Color> chooseColor(Color initial) override;
 
     // Recorded as started when the program would start: PROGRAM is an executable file, by
-    // its path or found on PATH. Otherwise nothing is recorded and the start fails, as it
-    // would for the program.
+    // its absolute path or found in an absolute folder of PATH (findProgram). Otherwise
+    // nothing is recorded and the start fails, as it would for the program.
     bool start(std::string_view program, const std::vector<std::string>& arguments) override;
     // The desktop's lookup of the default editor, recorded as the program Qt runs for it
     // (xdg-open FILE; notepad.exe FILE on Windows). Always taken to succeed: whether the
