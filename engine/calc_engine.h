@@ -137,6 +137,8 @@ private:
     void validateReplacedEntry();
     void cutExcessDecimals(std::string text);
     void formatEntryText(std::string& text, bool& zerosCounted, std::size_t& zeros);
+    // Widens the entry box while its text is longer than 19 characters.
+    void fitEntryWidth();
 
     int decimalPlaces() const;
     TextBox* focusedTextBox() const;

@@ -63,8 +63,9 @@ void CalcEngine::mnuEditPaste_Click() {
     }
 }
 
-// The entry box holds at most 20 characters as shown. A longer text is refused whole
-// rather than cut, because a cut number is a different number.
+// At most 20 characters can be pasted into the entry box. A longer text is refused whole
+// rather than cut, because a cut number is a different number. What the formatter then
+// shows may be longer (digit groups, places), as for a typed entry; the box widens for it.
 void CalcEngine::validateReplacedEntry() {
     const auto refuse = [this] {
         c_.dialogs.messageBox(kNotANumberMessage, kAppTitle);
@@ -81,16 +82,16 @@ void CalcEngine::validateReplacedEntry() {
         ReportError(failure);
         return;
     }
-    if (!isNumber(c_.txtEntry.text())) {
-        // Cutting an exponent form leaves no number at all.
+    // A cut text must still be the number pasted, less some decimals. Where the decimals
+    // counted run into an exponent, the cut takes the exponent with them and leaves no
+    // number (1.5E-07 becomes 1.5E) or another one (1.23E5 becomes 1.23).
+    const bool cut = c_.txtEntry.text() != text;
+    if (!isNumber(c_.txtEntry.text()) || (cut && text.find_first_of("Ee") != std::string::npos)) {
         refuse();
         return;
     }
     mblnEntryUsed = false;
     FormatEntry();
-    if (c_.txtEntry.length() > kEntryMaxLength) {
-        refuse();
-    }
 }
 
 void CalcEngine::cutExcessDecimals(std::string text) {

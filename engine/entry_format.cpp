@@ -15,6 +15,7 @@ constexpr std::string_view kWholePattern = "###,###,###,###,##0";
 constexpr std::string_view kWholeWithPointPattern = "###,###,###,###,##0.";
 constexpr std::string_view kExponentPattern = "###.00000000000000";
 constexpr std::size_t kLongestEditableEntry = 18;
+constexpr std::size_t kNarrowEntryCharacters = 19;
 
 // Multiplying, not dividing, by these factors keeps the shifted value the one the user sees
 // in the shown digits.
@@ -66,6 +67,14 @@ void CalcEngine::FormatEntry() {
         }
     }
     c_.txtEntry.setSelStart(position);
+    fitEntryWidth();
+}
+
+// The box's normal width shows 19 characters; the digit groups and places of a formatted
+// entry or total can make more.
+void CalcEngine::fitEntryWidth() {
+    c_.txtEntry.setWidth(c_.txtEntry.length() > kNarrowEntryCharacters ? kWideEntryWidth
+                                                                       : kEntryWidth);
 }
 
 void CalcEngine::formatEntryText(std::string& text, bool& zerosCounted, std::size_t& zeros) {
@@ -105,14 +114,17 @@ void CalcEngine::formatEntryText(std::string& text, bool& zerosCounted, std::siz
                 text.erase(point, 1);
             }
             const double value = valueOfText(text);
+            // Only the zeros to put back depend on the value. A zero is shifted like any
+            // other value, so what is shown is 0 and the next digit shifts in from the
+            // right; a sign in front of a zero goes with it.
             if (value != 0) {
                 zeros = trailingZeros(text);
                 zerosCounted = zeros > 0;
-                const std::string places = c_.txtDec.text();
-                if (places.size() == 1 && places[0] >= '1' && places[0] <= '9') {
-                    text = plainDecimalText(
-                        value * kShiftFactors[static_cast<std::size_t>(places[0] - '0')]);
-                }
+            }
+            const std::string places = c_.txtDec.text();
+            if (places.size() == 1 && places[0] >= '1' && places[0] <= '9') {
+                text = plainDecimalText(value *
+                                        kShiftFactors[static_cast<std::size_t>(places[0] - '0')]);
             }
         }
     }

@@ -67,7 +67,7 @@ void CalcEngine::writeEntryLine() {
     } else {
         c_.txtEntry.setText(defaultText(mdblTotal));
     }
-    c_.txtEntry.setWidth(c_.txtEntry.length() > 19 ? kWideEntryWidth : kEntryWidth);
+    fitEntryWidth();
     mblnEntryPosted = true;
     c_.txtEntry.setFocus();
 }

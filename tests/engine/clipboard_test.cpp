@@ -31,7 +31,8 @@ TEST_P(Paste, ValidatesTheWholeEntry) {
     EXPECT_EQ(window.entry(), paste.entry);
     EXPECT_EQ(messageTexts(window),
               paste.refused ? std::vector<std::string>{kNotANumber} : std::vector<std::string>{});
-    EXPECT_LE(window.entry().size(), kEntryMaxLength);
+    // The box is wide while it shows more than 19 characters, as a long total makes it.
+    EXPECT_EQ(window.txtEntry.width(), window.entry().size() > 19 ? kWideEntryWidth : kEntryWidth);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,8 +49,27 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"RefusesBinaryJunk", Options{}, std::string("1\0\xff\x80", 4), "", true},
         PasteCase{"RefusesBeyondDouble", Options{.floating = true}, "1E999", "", true},
         PasteCase{"RefusesMoreThanTheBoxHolds", Options{}, "123456789012345678901", "", true},
-        PasteCase{"RefusesWhatGroupingMakesTooLong", Options{}, "12345678901234567", "", true},
+        PasteCase{"RefusesLongTextOfASmallNumber", Options{}, "000000000000000000001", "", true},
+        PasteCase{"TakesTwentyCharacters", Options{}, "00000000000000000001", "1", false},
+        // The formatter's digit groups and places may make the shown entry longer than
+        // what was pasted, as they do for typed entries.
+        PasteCase{"KeepsWhatGroupingLengthens", Options{}, "1000000000000000",
+                  "1,000,000,000,000,000", false},
+        PasteCase{"KeepsGroupedLongAmount", Options{}, "10000000000000000",
+                  "10,000,000,000,000,000", false},
+        PasteCase{"KeepsGroupedNegativeDecimals", Options{}, "-1234567890123.45",
+                  "-1,234,567,890,123.45", false},
+        PasteCase{"FloatingKeepsWhatGroupingLengthens", Options{.floating = true},
+                  "1000000000000000", "1,000,000,000,000,000", false},
+        PasteCase{"StationaryKeepsShiftedLongAmount", Options{.stationary = true},
+                  "1000000000000000", "10,000,000,000,000.00", false},
+        PasteCase{"FitsWithinNineteen", Options{}, "123456789012345", "123,456,789,012,345", false},
         PasteCase{"RefusesExponentThatCuttingBreaks", Options{}, "1.5E-07", "", true},
+        // The decimals counted run into the exponent: cutting them makes another number.
+        PasteCase{"RefusesExponentThatCuttingChanges", Options{}, "1.23E5", "", true},
+        PasteCase{"RefusesSmallExponentThatCuttingChanges", Options{.places = "3"}, "1.2e10", "",
+                  true},
+        PasteCase{"TakesExponentWithinThePlaces", Options{}, "1.E5", "100,000.00", false},
         PasteCase{"RefusesANovel", Options{}, std::string(100000, '7'), "", true}),
     [](const ::testing::TestParamInfo<PasteCase>& row) { return row.param.name; });
 
@@ -65,6 +85,29 @@ TEST(Paste, LaterDigitsFollowTheKeyedPointRules) {
     stationary.clipboard.setText("12.5");
     run(stationary, "<mnuEditPaste>3");
     EXPECT_EQ(stationary.entry(), "12.53");
+}
+
+TEST(Paste, LongPastedNumberIsKeptWideAndTheBoxNarrowsWithIt) {
+    MemoryCalcWindow window(0);
+    window.clipboard.setText("1000000000000000");
+    run(window, "{Ctrl+V}");
+    EXPECT_EQ(window.entry(), "1,000,000,000,000,000");
+    EXPECT_EQ(window.txtEntry.width(), kWideEntryWidth);
+    run(window, "{Backspace}");
+    EXPECT_EQ(window.entry(), "100,000,000,000,000");
+    EXPECT_EQ(window.txtEntry.width(), kEntryWidth);
+    run(window, "+");
+    EXPECT_EQ(window.tape(), tapeOf({"Top", "100,000,000,000,000.00 + "}));
+}
+
+TEST(Paste, MouseEditIsHeldToTheSameLengthRule) {
+    MemoryCalcWindow window;
+    window.txtEntry.mouseEdit("1000000000000000");
+    EXPECT_EQ(window.entry(), "1,000,000,000,000,000");
+    EXPECT_TRUE(window.dialogs.messages.empty());
+    window.txtEntry.mouseEdit("100000000000000000000");
+    EXPECT_EQ(window.entry(), "");
+    EXPECT_EQ(messageTexts(window), std::vector<std::string>{kNotANumber});
 }
 
 TEST(Paste, PastedEntryIsNewAfterATotal) {

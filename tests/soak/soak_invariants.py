@@ -60,10 +60,11 @@ NOT_OBTAINABLE = re.escape(
     "the numbers significantly.")
 MESSAGE_PATTERNS = [
     re.compile(r"Error:(?:%s)(?:\r%s)?" % (FAILURES, NOT_OBTAINABLE)),
-    # The entry is quoted as the box holds it.
+    # The entry is quoted as the box holds it: what was typed or pasted, or what the
+    # formatter made of it, which its digit groups and places may make longer.
     re.compile(re.escape("Since you are in \"Add Mode\" you must first hit the plus or minus "
                          "key for the current entry which is ")
-               + r"[^\r\n]{0,%d}" % ENTRY_MAX_LENGTH
+               + r"(?:[^\r\n]{0,%d}|%s)" % (ENTRY_MAX_LENGTH, FORMATTED_ENTRY.pattern)
                + re.escape(".  If you do not want the current entry then enter zero and "
                            "click plus and then click equals.")),
     # The programs looked for are named as this system has them (MSINFO32.EXE and
@@ -164,21 +165,29 @@ class SnapshotChecker:
     def check_entry(self, action, snapshot):
         """No more than 20 characters can be typed or pasted into the entry box.
 
-        The program's own values may be longer: a total, the sign put in front, and what
-        re-formatting makes of a value the program put there unformatted (a recalled memory
-        in exponent form or without its digit groups). So typing is held to the limit only
-        from an entry as the formatter leaves it.
+        A pasted or dropped text longer than that is refused whole, never cut. What the
+        formatter shows may be longer: the digit groups and places of a pasted number, a
+        total, the sign put in front, and what re-formatting makes of a value the program
+        put there unformatted (a recalled memory in exponent form or without its digit
+        groups). So typing is held to the limit only from an entry as the formatter leaves
+        it.
         """
         if "frmCalc" not in snapshot["windows"]:
             return []
         entry = text_of(snapshot, "frmCalc", "txtEntry")
-        if len(entry) <= ENTRY_MAX_LENGTH:
-            return []
         before = ""
         if self.previous is not None and "frmCalc" in self.previous["windows"]:
             before = text_of(self.previous, "frmCalc", "txtEntry")
-        if action.startswith("set txtEntry "):
-            return ["a mouse edit left %d characters in the entry box: %r" % (len(entry), entry)]
+        replaced_by = self.replacing_text(action, before)
+        # A paste key that reached no paste (the main window not the active one, for
+        # instance) leaves the entry as it was.
+        unchanged_by_paste = not action.startswith("set ") and entry == before
+        if (replaced_by is not None and len(replaced_by) > ENTRY_MAX_LENGTH and entry != ""
+                and not unchanged_by_paste):
+            return ["a replaced entry of %d characters was not refused: %r"
+                    % (len(replaced_by), entry[:200])]
+        if len(entry) <= ENTRY_MAX_LENGTH or replaced_by is not None:
+            return []
         typed = (re.fullmatch(r"type [0-9.,]+", action) is not None
                  or re.fullmatch(r"click cmd(Number\(\d\)|Period)", action) is not None)
         if (typed and FORMATTED_ENTRY.fullmatch(before) and len(before) <= ENTRY_MAX_LENGTH
@@ -186,6 +195,18 @@ class SnapshotChecker:
             return ["typing took the entry box from %r to %d characters: %r"
                     % (before, len(entry), entry)]
         return []
+
+    def replacing_text(self, action, before):
+        """The text that replaced the whole entry, when the action was a mouse edit that
+        changed it or a paste while the entry box had the focus; None for anything else."""
+        if action.startswith("set txtEntry "):
+            text = action[len("set txtEntry "):]
+            # The same text again is no edit: the box keeps what it showed.
+            return None if text == before else text
+        if (action in ("key Ctrl+V", "menu mnuEditPaste") and not self.under_modal()
+                and self.previous_focus() == "frmCalc.txtEntry"):
+            return self.previous.get("clipboard", "") if self.previous is not None else ""
+        return None
 
     @staticmethod
     def shifts_entry(snapshot):

@@ -113,6 +113,10 @@ class Messages(Checked):
             "Since you are in \"Add Mode\" you must first hit the plus or minus key for the "
             "current entry which is 12.5.  If you do not want the current entry then enter "
             "zero and click plus and then click equals.",
+            # A pasted number as the formatter shows it.
+            "Since you are in \"Add Mode\" you must first hit the plus or minus key for the "
+            "current entry which is 10,000,000,000,000,000.00.  If you do not want the current "
+            "entry then enter zero and click plus and then click equals.",
         ]
         for text in accepted:
             self.assertTrue(soak_invariants.is_known_message(text), text)
@@ -144,9 +148,33 @@ class Entry(Checked):
         # A recalled memory in exponent form is the program's own text, re-formatted.
         recalled = snapshot(entry="1.59616883936664E+15")
         self.assertAccepted(recalled, "type 5", snapshot(entry="159,616,883,936,663,995,096,047"))
-        # A total may be longer; a mouse edit may not.
+        # A total may be longer.
         self.assertAccepted(formatted, "type +", snapshot(entry="-999,999,999,999,999.00"))
-        self.assertReported(snapshot(), "set txtEntry 1", snapshot(entry="1" * 21))
+
+    def test_a_replaced_entry_longer_than_twenty_characters_is_refused(self):
+        refused = snapshot(messages=[message("Pasted entry is not a valid number.")])
+        long_text = "1" * 21
+        self.assertAccepted(snapshot(), "set txtEntry " + long_text, refused)
+        self.assertReported(snapshot(), "set txtEntry " + long_text, snapshot(entry="1" * 20))
+        # The same text again is no edit.
+        self.assertAccepted(snapshot(entry=long_text), "set txtEntry " + long_text,
+                            snapshot(entry=long_text))
+        holding = {**snapshot(entry="5"), "clipboard": long_text}
+        for paste in ("key Ctrl+V", "menu mnuEditPaste"):
+            self.assertAccepted(holding, paste, refused)
+            self.assertReported(holding, paste, snapshot(entry="111,111,111,111,111,111,111"))
+            # A paste key that reached no paste changes nothing.
+            self.assertAccepted(holding, paste, snapshot(entry="5"))
+        # A paste into the tape is the tape's own edit.
+        in_tape = {**snapshot(entry="5", focus="frmCalc.txtTape"), "clipboard": long_text}
+        self.assertAccepted(in_tape, "key Ctrl+V", snapshot(entry="5", focus="frmCalc.txtTape",
+                                                             tape="Top" + long_text))
+
+    def test_the_formatter_may_lengthen_what_was_pasted(self):
+        grouped = snapshot(entry="1,000,000,000,000,000")
+        self.assertAccepted(snapshot(), "set txtEntry 1000000000000000", grouped)
+        pasted = {**snapshot(), "clipboard": "1000000000000000"}
+        self.assertAccepted(pasted, "key Ctrl+V", grouped)
 
 
 class Settings(Checked):
