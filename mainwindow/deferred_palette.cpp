@@ -1,29 +1,48 @@
 #include "mainwindow/deferred_palette.h"
 
 #include <QEvent>
+#include <QWindow>
 
 #include <algorithm>
+#include <iterator>
 
 namespace tallyrow {
 namespace {
 
-void apply(QWidget& control, QPalette::ColorRole role, const QColor& color) {
-    if (control.palette().color(role) == color) {
-        return;
-    }
+template <typename Colours> void applyColours(QWidget& control, const Colours& colours) {
     QPalette palette = control.palette();
-    palette.setColor(role, color);
-    control.setPalette(palette);
+    bool changed = false;
+    for (const RoleColours& colour : colours) {
+        for (int group = 0; group < QPalette::NColorGroups; ++group) {
+            const auto colourGroup = static_cast<QPalette::ColorGroup>(group);
+            const QColor& wanted = colour.groups[static_cast<std::size_t>(group)];
+            if (palette.color(colourGroup, colour.role) != wanted) {
+                palette.setColor(colourGroup, colour.role, wanted);
+                changed = true;
+            }
+        }
+    }
+    if (changed) {
+        control.setPalette(palette);
+    }
 }
 
 } // namespace
 
-void setDeferredColor(QWidget& control, QPalette::ColorRole role, const QColor& color) {
-    if (!control.isVisible()) {
-        apply(control, role, color);
+// A window that has not painted yet (just shown, before the window system exposed it) or
+// cannot paint (hidden, minimized) shows nothing that a round trip would repaint: its controls
+// take their colours at once, and any still waiting for an earlier paint are dropped.
+void setDeferredColors(QWidget& control, std::initializer_list<RoleColours> colours) {
+    QWidget& window = *control.window();
+    const QWindow* handle = window.windowHandle();
+    if (control.isVisible() && handle != nullptr && handle->isExposed()) {
+        DeferredPalette::of(window).set(control, colours);
         return;
     }
-    DeferredPalette::of(*control.window()).set(control, role, color);
+    if (auto* queue = window.findChild<DeferredPalette*>(QString(), Qt::FindDirectChildrenOnly)) {
+        queue->forget(control, colours);
+    }
+    applyColours(control, colours);
 }
 
 DeferredPalette::DeferredPalette(QWidget& window) : QObject(&window) {
@@ -35,17 +54,35 @@ DeferredPalette& DeferredPalette::of(QWidget& window) {
     return queue != nullptr ? *queue : *new DeferredPalette(window);
 }
 
-void DeferredPalette::set(QWidget& control, QPalette::ColorRole role, const QColor& color) {
-    const auto same = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) {
-        return p.control == &control && p.role == role;
-    });
-    if (same != pending_.end()) {
-        same->color = color;
-    } else {
-        pending_.push_back({&control, role, color});
+void DeferredPalette::set(QWidget& control, std::initializer_list<RoleColours> colours) {
+    auto same = std::find_if(pending_.begin(), pending_.end(),
+                             [&](const Pending& p) { return p.control == &control; });
+    if (same == pending_.end()) {
+        pending_.push_back({&control, {}});
+        same = std::prev(pending_.end());
+    }
+    for (const RoleColours& colour : colours) {
+        const auto role = std::find_if(same->colours.begin(), same->colours.end(),
+                                       [&](const RoleColours& c) { return c.role == colour.role; });
+        if (role != same->colours.end()) {
+            *role = colour;
+        } else {
+            same->colours.push_back(colour);
+        }
     }
     // The window paints soon, and the colours go on first.
     control.update();
+}
+
+void DeferredPalette::forget(const QWidget& control, std::initializer_list<RoleColours> colours) {
+    for (Pending& p : pending_) {
+        if (p.control != &control) {
+            continue;
+        }
+        for (const RoleColours& colour : colours) {
+            std::erase_if(p.colours, [&](const RoleColours& c) { return c.role == colour.role; });
+        }
+    }
 }
 
 // Every paint of a window on screen starts from its update request; a window that is hidden
@@ -63,7 +100,7 @@ void DeferredPalette::applyAll() {
     waiting.swap(pending_);
     for (const Pending& p : waiting) {
         if (p.control != nullptr) {
-            apply(*p.control, p.role, p.color);
+            applyColours(*p.control, p.colours);
         }
     }
 }

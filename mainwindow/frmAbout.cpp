@@ -2,6 +2,7 @@
 
 #include "mainwindow/app_info.h"
 #include "mainwindow/desktop_programs.h"
+#include "mainwindow/layout_font.h"
 #include "mainwindow/units.h"
 
 #include <QFileInfo>
@@ -113,6 +114,9 @@ frmAbout::frmAbout(Programs& programs, Dialogs& dialogs, const QIcon& icon, QWid
 frmAbout::~frmAbout() = default;
 
 void frmAbout::buildControls(const QIcon& icon) {
+    // The box is laid out for the dialog font of its time, not the desktop's.
+    setFont(sansSerifFont(pixelsOfPoints(8.25)));
+
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setPixmap(icon.pixmap(32, 32));
@@ -120,10 +124,7 @@ void frmAbout::buildControls(const QIcon& icon) {
 
     lblTitle = new QLabel(this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    QFont titleFont = lblTitle->font();
-    titleFont.setPointSizeF(14);
-    titleFont.setBold(true);
-    lblTitle->setFont(titleFont);
+    lblTitle->setFont(sansSerifFont(pixelsOfPoints(14), true));
     placeInTwips(lblTitle, 1050, 240, 3885, 480);
 
     lblVersion = new QLabel(this);
@@ -141,7 +142,7 @@ void frmAbout::buildControls(const QIcon& icon) {
     txtEmail->setReadOnly(true);
     QFont contactFont(QStringLiteral("Times New Roman"));
     contactFont.setStyleHint(QFont::Serif);
-    contactFont.setPointSizeF(9);
+    contactFont.setPixelSize(pixelsOfPoints(9));
     txtEmail->setFont(contactFont);
     // Two lines fill the box: no frame, margin or scroll bars take room from them.
     txtEmail->setFrameShape(QFrame::NoFrame);

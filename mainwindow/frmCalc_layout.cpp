@@ -2,12 +2,14 @@
 
 #include "mainwindow/entry_box.h"
 #include "mainwindow/frmCalc.h"
+#include "mainwindow/layout_font.h"
 #include "mainwindow/units.h"
 
-#include <QFontDatabase>
 #include <QMenuBar>
 #include <QRegularExpressionValidator>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace tallyrow {
 
@@ -16,21 +18,8 @@ namespace {
 constexpr int kKeyWidth = 495;
 constexpr int kKeyHeight = 375;
 constexpr int kTapeLeft = 3960;
-
-QFont sansSerif(double points, bool bold) {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-QFont fixedWidth(double points, bool bold) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
+// Below the tape in the designed client area (2865 high, the tape 2795).
+constexpr int kTapeGap = 70;
 
 const char* const kDigitNames[] = {"Zero", "One", "Two",   "Three", "Four",
                                    "Five", "Six", "Seven", "Eight", "Nine"};
@@ -42,7 +31,6 @@ QPushButton* frmCalc::addKey(const QString& name, const QString& caption, int le
     auto* button = new QPushButton(caption, centralWidget());
     button->setObjectName(name);
     button->setAccessibleName(accessibleName);
-    button->setFont(sansSerif(8.25, true));
     placeInTwips(button, left, top, width, height);
     keys_[name] = button;
     focus_.track(button);
@@ -53,12 +41,17 @@ void frmCalc::buildControls() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
+    // One font for each face and size, shared by the controls drawn in it: the keys' is the
+    // window's own, the others set theirs.
+    client->setFont(sansSerifFont(pixelsOfPoints(8.25), true));
+    const QFont plain = sansSerifFont(pixelsOfPoints(8.25));
+    const QFont bigKey = sansSerifFont(pixelsOfPoints(13.5), true);
 
     txtEntry = new EntryBox(client);
     txtEntry->setObjectName(QStringLiteral("txtEntry"));
     txtEntry->setAccessibleName(QStringLiteral("Entry"));
     txtEntry->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txtEntry->setFont(fixedWidth(8.25, true));
+    txtEntry->setFont(fixedWidthFont(pixelsOfPoints(8.25), true));
     // The 20-character limit is on what is typed or pasted, which the handlers enforce; the
     // program itself writes longer totals into the box.
     placeInTwips(txtEntry, 0, 0, kEntryWidth, 375);
@@ -76,7 +69,7 @@ void frmCalc::buildControls() {
     txtTape = new QPlainTextEdit(client);
     txtTape->setObjectName(QStringLiteral("txtTape"));
     txtTape->setAccessibleName(QStringLiteral("Tape"));
-    txtTape->setFont(fixedWidth(9, false));
+    txtTape->setFont(fixedWidthFont(pixelsOfPoints(9)));
     txtTape->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtTape->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtTape->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -93,13 +86,13 @@ void frmCalc::buildControls() {
     // else, which every later posting would fail on.
     txtDec->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]?")), txtDec));
-    txtDec->setFont(sansSerif(8.25, false));
+    txtDec->setFont(plain);
     txtDec->setToolTip(QStringLiteral("Number of decimal places allowed."));
     placeInTwips(txtDec, 0, 480, 255, 285);
 
     Label1 = new QLabel(QStringLiteral("Dec"), client);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(sansSerif(8.25, false));
+    Label1->setFont(plain);
     placeInTwips(Label1, 300, 480, 375, 255);
 
     const auto toggle = [&](const QString& name, const QString& picture, int left, int width,
@@ -109,7 +102,7 @@ void frmCalc::buildControls() {
         button->setCheckable(true);
         button->setToolTip(tip);
         button->setAccessibleName(accessibleName);
-        button->setFont(sansSerif(8.25, false));
+        button->setFont(plain);
         QIcon icon;
         icon.addFile(QStringLiteral(":/icons/%1_up.png").arg(picture), {}, QIcon::Normal,
                      QIcon::Off);
@@ -166,7 +159,7 @@ void frmCalc::buildControls() {
     }
     addKey(QStringLiteral("cmdPeriod"), QStringLiteral("."), 1320, 2400, kKeyWidth, kKeyHeight,
            QStringLiteral("Point"))
-        ->setFont(sansSerif(13.5, true));
+        ->setFont(bigKey);
     addKey(QStringLiteral("cmdChangeSign"), QStringLiteral("+/-"), 1920, 2400, kKeyWidth,
            kKeyHeight, QStringLiteral("Change sign"));
     tooltip(QStringLiteral("cmdChangeSign"), QStringLiteral("Change Sign"));
@@ -176,10 +169,10 @@ void frmCalc::buildControls() {
            QStringLiteral("Times"));
     addKey(QStringLiteral("cmdMinus"), QStringLiteral("-"), 2640, 1920, kKeyWidth, kKeyHeight,
            QStringLiteral("Minus"))
-        ->setFont(sansSerif(13.5, true));
+        ->setFont(bigKey);
     addKey(QStringLiteral("cmdPlus"), QStringLiteral("+"), 2640, 2400, kKeyWidth, kKeyHeight,
            QStringLiteral("Plus"))
-        ->setFont(sansSerif(12, true));
+        ->setFont(sansSerifFont(pixelsOfPoints(12), true));
     addKey(QStringLiteral("cmdClearAll"), QStringLiteral("C&All"), 3240, 960, 615, kKeyHeight,
            QStringLiteral("Clear all"));
     tooltip(QStringLiteral("cmdClearAll"),
@@ -268,12 +261,18 @@ void frmCalc::buildMenus() {
     }
 }
 
-// The tape grows and shrinks with the window; nothing else moves.
+// The tape grows and shrinks with the window; nothing else moves. Its height follows the
+// window's outer height, which counts a title bar and a menu bar as high as Windows drew them
+// for the design; where they are higher (another desktop, a larger font) the tape stops
+// kTapeGap above the client area's bottom, as designed, so that its horizontal scroll bar
+// shows whole. A window too low for even the shortest tape cuts that tape off.
 void frmCalc::layoutTape() {
     const TwipsGeometry outer = twipsGeometry();
     const double height = outer.height < 1080 ? 350 : outer.height - 1080 + 350;
     const double width = outer.width < 5835 ? 1715 : outer.width - 5835 + 1715;
-    txtTape->setGeometry(twipsToPixels(kTapeLeft), 0, twipsToPixels(width), twipsToPixels(height));
+    const double room = std::max(350, pixelsToTwips(centralWidget()->height()) - kTapeGap);
+    txtTape->setGeometry(twipsToPixels(kTapeLeft), 0, twipsToPixels(width),
+                         twipsToPixels(std::min(height, room)));
 }
 
 } // namespace tallyrow

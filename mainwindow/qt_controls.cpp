@@ -1,6 +1,7 @@
 #include "mainwindow/qt_controls.h"
 
 #include "mainwindow/deferred_palette.h"
+#include "mainwindow/readable_colours.h"
 #include "mainwindow/units.h"
 
 #include <QApplication>
@@ -58,6 +59,34 @@ std::string fromDocumentText(QString text) {
 
 const char* const kBackColorProperty = "backColor";
 
+// Gives a control the back colour the program chose, in role back (the base of a box, the
+// face of a key), and a text colour that reads on it, in role text. A system colour takes the
+// theme's own pair: the button face with the button text, the window background with the
+// text. Any other colour takes the theme's text colour where it reads on it, else black or
+// white.
+void paintBackColor(QWidget& control, Color color, QPalette::ColorRole back,
+                    QPalette::ColorRole text) {
+    const QPalette theme = QApplication::palette(&control);
+    RoleColours backColours{back, {}};
+    RoleColours textColours{text, {}};
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        const auto colourGroup = static_cast<QPalette::ColorGroup>(group);
+        const auto index = static_cast<std::size_t>(group);
+        if (color == kButtonFaceColor) {
+            backColours.groups[index] = theme.color(colourGroup, QPalette::Button);
+            textColours.groups[index] = theme.color(colourGroup, QPalette::ButtonText);
+        } else if (color == kWindowBackgroundColor) {
+            backColours.groups[index] = theme.color(colourGroup, QPalette::Base);
+            textColours.groups[index] = theme.color(colourGroup, QPalette::Text);
+        } else {
+            backColours.groups[index] = toQColor(color, theme);
+            textColours.groups[index] =
+                readableTextOn(backColours.groups[index], theme.color(colourGroup, text));
+        }
+    }
+    setDeferredColors(control, {backColours, textColours});
+}
+
 } // namespace
 
 Color backColorOf(const QWidget& control) {
@@ -73,7 +102,7 @@ Color backColorOf(const QWidget& control) {
 void QtTextBoxBase::setBackColor(Color color) {
     backColor_ = color;
     widget_->setProperty(kBackColorProperty, QVariant::fromValue(color));
-    setDeferredColor(*widget_, QPalette::Base, toQColor(color, QApplication::palette()));
+    paintBackColor(*widget_, color, QPalette::Base, QPalette::Text);
 }
 
 int QtTextBoxBase::width() const {
@@ -229,7 +258,7 @@ void QtMenuItem::setCaption(std::string_view caption) {
 void QtButton::setBackColor(Color color) {
     backColor_ = color;
     button_->setProperty(kBackColorProperty, QVariant::fromValue(color));
-    setDeferredColor(*button_, QPalette::Button, toQColor(color, QApplication::palette()));
+    paintBackColor(*button_, color, QPalette::Button, QPalette::ButtonText);
 }
 
 void QtKeyboard::typeCharacter(char c) {

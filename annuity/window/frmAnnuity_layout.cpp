@@ -2,6 +2,7 @@
 
 #include "annuity/configurations.h"
 #include "annuity/window/frmAnnuity.h"
+#include "mainwindow/layout_font.h"
 #include "mainwindow/units.h"
 
 namespace tallyrow {
@@ -35,11 +36,10 @@ QPushButton* frmAnnuity::addPictureButton(const char* name, const char* picture,
 
 void frmAnnuity::buildControls() {
     setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
-    // The controls are sized for a small dialog font.
-    QFont dialogFont(QStringLiteral("Sans Serif"));
-    dialogFont.setStyleHint(QFont::SansSerif);
-    dialogFont.setPointSizeF(7.5);
-    setFont(dialogFont);
+    // The controls are sized for a narrow dialog font; a common sans-serif face needs 9
+    // pixels for the widest captions ("Monthly Investment equals:", "&Months" beside
+    // "&Years", "Annual Interest &Rate:") to fit.
+    setFont(sansSerifFont(9));
 
     const auto label = [this](const char* name, const QString& caption, int left, int top,
                               int width, int height) {
@@ -52,6 +52,8 @@ void frmAnnuity::buildControls() {
                    2895, 375);
     Label1->setWordWrap(true);
     Label2 = label("Label2", QString(), 120, 1320, 1575, 375);
+    // The Months and Years buttons cover the lower part of the term's label.
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     txtNper = addField("txtNper", 120, 1800, QStringLiteral("Term"));
     Label3 = label("Label3", QStringLiteral("Annual Interest &Rate:"), 120, 2160, 1575, 255);
     txtRate = addField("txtRate", 120, 2400, QStringLiteral("Annual interest rate"));
@@ -89,6 +91,8 @@ void frmAnnuity::buildControls() {
     answerColours.setColor(QPalette::WindowText, answerColours.color(QPalette::HighlightedText));
     lblAnswer->setPalette(answerColours);
     lblAnswer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The answer keeps off the edge of its coloured box.
+    lblAnswer->setIndent(4);
     lblAnswer->setAccessibleName(QStringLiteral("Answer"));
     lblResultType = label("lblResultType", QString(), 1800, 360, 2055, 255);
 

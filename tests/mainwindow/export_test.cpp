@@ -479,7 +479,8 @@ TEST(AboutBox, ControlsAtTheirPlacesInAFixedBox) {
     const auto* contact = box.findChild<QPlainTextEdit*>("txtEmail");
     EXPECT_TRUE(contact->isReadOnly());
     EXPECT_EQ(contact->font().family(), QStringLiteral("Times New Roman"));
-    EXPECT_EQ(contact->font().pointSizeF(), 9.0);
+    // 9 pt as the layout drew it, at 96 dots per inch.
+    EXPECT_EQ(contact->font().pixelSize(), 12);
 }
 
 // System Info starts the first program of the list that PATH holds, by its full path. PATH
