@@ -1,6 +1,7 @@
-// Tallyrow: a desktop printing adding machine. The program takes no arguments; its
-// configuration is the user's settings store alone.
+// Tallyrow: a desktop printing adding machine. The program takes no arguments besides --help
+// and --version; its configuration is the user's settings store alone.
 
+#include "app/command_line.h"
 #include "app/program.h"
 #include "mainwindow/desktop_programs.h"
 #include "mainwindow/qt_controls.h"
@@ -10,6 +11,9 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    if (const auto status = tallyrow::commandLineExit(argc, argv, stdout, stderr)) {
+        return *status;
+    }
     // Before Qt, whose D-Bus support would otherwise launch a bus through PATH.
     tallyrow::keepLibrariesFromLaunchingASessionBus();
     const tallyrow::OldTapeFileSweep oldTapeFiles;

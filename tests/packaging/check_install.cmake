@@ -1,6 +1,7 @@
 # Installs the build into a scratch prefix and checks that a Linux desktop finds what it
-# needs there: the program named by the desktop entry, the icon it names, the metadata that
-# launches it, and the help file.
+# needs there: the program named by the desktop entry, the icon it names (the SVG and the
+# PNGs), the metadata that launches it, the help file, the manual page and the package's
+# copyright file and changelog.
 # Usage: cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -P check_install.cmake
 
 file(REMOVE_RECURSE ${PREFIX})
@@ -17,7 +18,13 @@ set(expected
     ${PREFIX}/share/tallyrow/help/tallyrow.html
     ${desktop}
     ${PREFIX}/share/icons/hicolor/scalable/apps/${APP_ID}.svg
-    ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml)
+    ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml
+    ${PREFIX}/share/man/man1/tallyrow.1.gz
+    ${PREFIX}/share/doc/tallyrow/copyright
+    ${PREFIX}/share/doc/tallyrow/changelog.gz)
+foreach(size 16 22 24 32 48 64 128 256)
+    list(APPEND expected ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+endforeach()
 foreach(path IN LISTS expected)
     if(NOT EXISTS ${path})
         message(FATAL_ERROR "not installed: ${path}")
