@@ -65,6 +65,10 @@ xdotool windowfocus --sync "$question" 2>/dev/null || true
 xdotool key Return
 main=$(wait_window '^Calc Mode, Tallyrow$') || fail "the main window did not come back"
 alive || fail "the program ended when the main window came back"
+# On a busy machine the new window sometimes restores a size of a pixel or so (its frame's
+# margins are not known yet when it restores); its size is not what this test is about,
+# so it gets its usual client size back before the label is clicked.
+xdotool windowsize "$main" 446 215
 
 # Tape to Notepad shows its hint in a message box.
 focus_window "$main"
@@ -78,8 +82,7 @@ alive || fail "the program ended after the message box"
 # The double click on "Dec" (twips 300, 480 under the menu bar): a message, then the
 # colour chooser, cancelled.
 focus_window "$main"
-click_label1 "$main"
-note=$(wait_window '^Tallyrow$') || { alive || fail "the program ended at the colour command's message"; fail "no message before the colour chooser"; }
+note=$(double_click_label1 "$main") || { alive || fail "the program ended at the colour command's message"; fail "no message before the colour chooser"; }
 xdotool windowfocus --sync "$note" 2>/dev/null || true
 xdotool key Return
 chooser=$(wait_window '^Select Color$') || { alive || fail "the program ended at the colour chooser"; fail "the colour chooser did not open"; }

@@ -6,10 +6,11 @@ alive() {
     kill -0 "$app_pid" 2>/dev/null
 }
 
-# Prints the id of the newest shown window whose title matches REGEX, waiting up to 20 s.
+# Prints the id of the newest shown window whose title matches REGEX, waiting up to
+# SECONDS (20).
 wait_window() {
     local regex="$1" found
-    for _ in $(seq 1 200); do
+    for _ in $(seq 1 $((${2:-20} * 10))); do
         found=$(xdotool search --onlyvisible --name "$regex" 2>/dev/null | tail -n 1) || true
         if [ -n "$found" ]; then
             echo "$found"
@@ -44,8 +45,17 @@ click_at() {
 }
 
 # The double click on the main window's "Dec" label (twips 300, 480, 375 x 255 below the
-# menu bar): its middle, below a menu bar of any usual height.
-click_label1() {
-    xdotool mousemove --window "$1" 32 62 sleep 0.1 click --repeat 2 --delay 80 1
-    sleep 0.3
+# menu bar): its middle, below a menu bar of any usual height. Prints the id of the message
+# box it opens; a double click that a busy machine delivered as two clicks is repeated.
+double_click_label1() {
+    local box
+    for _ in 1 2 3; do
+        xdotool mousemove --window "$1" 32 62 sleep 0.2 click --repeat 2 --delay 60 1
+        if box=$(wait_window '^Tallyrow$' 5); then
+            echo "$box"
+            return 0
+        fi
+        alive || return 1
+    done
+    return 1
 }
