@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
     tallyrow::QtClipboard clipboard;
 
     tallyrow::Program program(settings, dialogs, clipboard);
+    dialogs.setParentSource([&program] { return program.dialogParent(); });
     program.start();
-    dialogs.setParent(program.calc());
     return QApplication::exec();
 }

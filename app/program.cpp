@@ -70,7 +70,26 @@ void Program::setCalcWidth(int twips) {
     calc_->setTwipsGeometry(geometry);
 }
 
+QWidget* Program::dialogParent() const {
+    for (QWidget* window :
+         {static_cast<QWidget*>(calc_.get()), static_cast<QWidget*>(annuity_.get())}) {
+        if (window != nullptr && window->isVisible()) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+// A main window that is still shown (it was never activated, so it does not count as
+// loaded yet) is brought forward, not replaced: replacing it would lose its tape unsaved.
+// A closed one is replaced by a new window, which loads as at the start.
 void Program::reloadCalc() {
+    if (calc_ != nullptr && calc_->isVisible()) {
+        calc_->showNormal();
+        calc_->raise();
+        calc_->activateWindow();
+        return;
+    }
     start();
 }
 

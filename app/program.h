@@ -27,8 +27,13 @@ public:
     // Closes every window as at the end of the program.
     void closeAll();
 
+    // The windows as they are now: a closed main window may be replaced by a new one at
+    // any time, so these are asked for at each use and never kept.
     frmCalc* calc() const { return calc_.get(); }
     frmAnnuity* annuity() const { return annuity_.get(); }
+    // The window the message boxes and the colour chooser open over: the main window while
+    // it is shown, else the financial calculator while it is shown, else none.
+    QWidget* dialogParent() const;
 
     int calcLeft() const override;
     int calcTop() const override;

@@ -10,6 +10,8 @@ namespace tallyrow {
 void CalcEngine::txtEntry_KeyPress(int& KeyAscii) {
     try {
         switch (KeyAscii) {
+        // The keypad shows "=" for the total: typed, it is Enter.
+        case '=':
         case CharCode::Enter:
             KeyAscii = 0;
             cmdEquals_Click();

@@ -5,6 +5,7 @@
 #include "mainwindow/units.h"
 
 #include <QApplication>
+#include <QShortcut>
 #include <QValidator>
 #include <QWindow>
 
@@ -144,6 +145,10 @@ void frmCalc::connectControls() {
     onTriggered(QStringLiteral("mnuFilePrint"), [this] { mnuFilePrint_Click(); });
     onTriggered(QStringLiteral("mnuHelpContents"), [this] { mnuHelpContents_Click(); });
     onTriggered(QStringLiteral("mnuHelpAbout"), [this] { mnuHelpAbout_Click(); });
+    // F1, the desktops' help key, opens the help at its contents; the Help menu's items show
+    // no key, so the key is the window's own.
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(helpKey, &QShortcut::activated, this, [this] { mnuHelpContents_Click(); });
 }
 
 TextBox* frmCalc::textBoxNamed(const QString& name) const {

@@ -104,6 +104,10 @@ private:
     TwipsGeometry lastTwips_;
     QRect lastFrame_;
     bool restoring_ = false;
+    // Closed: the window never comes back (loading again makes a new one), so a late
+    // activation of it, which the window system may still deliver, must not count it as
+    // loaded.
+    bool unloaded_ = false;
 
     // Controls, named as their objectName.
     EntryBox* txtEntry = nullptr;

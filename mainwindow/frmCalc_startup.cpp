@@ -104,6 +104,9 @@ bool frmCalc::event(QEvent* event) {
 }
 
 void frmCalc::Form_Activate() {
+    if (unloaded_) {
+        return;
+    }
     if (!mblnActivated) {
         mnuWinAlwaysOnTop_Click();
         mnuWinPadTape_Click();
@@ -139,6 +142,7 @@ void frmCalc::Form_Unload() {
         writeCalcShutdownSettings(services_.settings, shutdownSettings());
         services_.settings.sync();
     }
+    unloaded_ = true;
     modGlobals::gblnCalcLoaded = false;
 }
 

@@ -297,7 +297,7 @@ std::string QtClipboard::text() const {
 
 MessageAnswer QtDialogs::messageBox(std::string_view text, std::string_view title,
                                     MessageButtons buttons, MessageIcon icon) {
-    QMessageBox box(parent_);
+    QMessageBox box(parent());
     box.setWindowTitle(fromEngine(title));
     // Plain text: an entry shown inside a message must never be read as markup.
     box.setTextFormat(Qt::PlainText);
@@ -318,7 +318,7 @@ void QtDialogs::beep() {
 
 std::optional<Color> QtDialogs::chooseColor(Color initial) {
     const QColor chosen =
-        QColorDialog::getColor(toQColor(initial, QApplication::palette()), parent_);
+        QColorDialog::getColor(toQColor(initial, QApplication::palette()), parent());
     if (!chosen.isValid()) {
         return std::nullopt;
     }

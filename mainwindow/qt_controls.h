@@ -147,17 +147,21 @@ public:
 };
 
 // Message boxes, the beep and the colour chooser as real dialogs over a parent window.
+// The parent is asked for at each dialog: the window that was there last time may have
+// been closed and deleted since (the main window is loaded again as a new window).
 class QtDialogs : public Dialogs {
 public:
-    explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
-    void setParent(QWidget* parent) { parent_ = parent; }
+    using ParentSource = std::function<QWidget*()>;
+    explicit QtDialogs(ParentSource parent = {}) : parent_(std::move(parent)) {}
+    void setParentSource(ParentSource parent) { parent_ = std::move(parent); }
     MessageAnswer messageBox(std::string_view text, std::string_view title, MessageButtons buttons,
                              MessageIcon icon) override;
     void beep() override;
     std::optional<Color> chooseColor(Color initial) override;
 
 private:
-    QWidget* parent_;
+    ParentSource parent_;
+    QWidget* parent() const { return parent_ ? parent_() : nullptr; }
 };
 
 } // namespace tallyrow

@@ -3,6 +3,8 @@
 #include "annuity/configurations.h"
 #include "mainwindow/units.h"
 
+#include <QShortcut>
+
 // The pictures live in this library's resources, which a static library must load itself.
 static void loadAnnuityPictures() {
     Q_INIT_RESOURCE(annuity_icons);
@@ -30,12 +32,10 @@ frmAnnuity::frmAnnuity(AnnuityServices services)
     connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
     connect(cmdPrintToTape, &QPushButton::clicked, this, [this] { cmdPrintToTape_Click(); });
     connect(cmdRotateLabels, &QPushButton::clicked, this, [this] { cmdRotateLabels_Click(); });
-    for (int index = 0; index < 2; ++index) {
-        connect(optNper[static_cast<std::size_t>(index)], &QRadioButton::clicked, this,
-                [this, index] { selectOption(optNper, index, true); });
-        connect(optDue[static_cast<std::size_t>(index)], &QRadioButton::clicked, this,
-                [this, index] { optDue_Click(index); });
-    }
+    // F1, the desktops' help key, does what the Help button does.
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(helpKey, &QShortcut::activated, this, [this] { cmdHelp_Click(); });
+    connectOptions();
     Form_Load();
 }
 

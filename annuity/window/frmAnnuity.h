@@ -109,6 +109,13 @@ private:
     void FormatActiveField();
     void selectOption(std::array<QRadioButton*, 2>& options, int index, bool selected);
 
+    // frmAnnuity_options.cpp
+    void connectOptions();
+    std::array<QRadioButton*, 2>* optionArrayOf(const QObject* control);
+    void keepOneTabStopEach();
+    void moveToTabStopAfter(const std::array<QRadioButton*, 2>& options);
+    bool optionKeyPress(QRadioButton* option, QKeyEvent* event);
+
     // frmAnnuity_settings.cpp
     void Form_Load();
     void Form_Unload();

@@ -54,10 +54,8 @@ bool frmAnnuity::eventFilter(QObject* watched, QEvent* event) {
         if (isField) {
             return fieldKeyPress(static_cast<QLineEdit*>(watched), key);
         }
-        // Enter on an option button moves on as Tab would.
-        if (charCodeOf(*key) == CharCode::Enter) {
-            focusNextChild();
-            return true;
+        if (auto* option = qobject_cast<QRadioButton*>(watched)) {
+            return optionKeyPress(option, key);
         }
     }
     if (event->type() == QEvent::KeyRelease && isMoneyField(watched)) {

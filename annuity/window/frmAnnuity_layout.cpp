@@ -1,6 +1,7 @@
 // The financial calculator's controls, in twips, and its configurations.
 
 #include "annuity/configurations.h"
+#include "annuity/window/annuity_field.h"
 #include "annuity/window/frmAnnuity.h"
 #include "mainwindow/layout_font.h"
 #include "mainwindow/units.h"
@@ -14,7 +15,7 @@ constexpr int kClientHeight = 3960;
 
 QLineEdit* frmAnnuity::addField(const char* name, int left, int top,
                                 const QString& accessibleName) {
-    auto* field = new QLineEdit(this);
+    auto* field = new AnnuityField(this);
     field->setObjectName(QString::fromLatin1(name));
     field->setAccessibleName(accessibleName);
     placeInTwips(field, left, top, 1575, 285);
@@ -102,6 +103,8 @@ void frmAnnuity::buildControls() {
     for (int index = 0; index < 2; ++index) {
         auto* timing = new QRadioButton(fraDueBy);
         timing->setObjectName(QStringLiteral("optDue(%1)").arg(index));
+        // Kept exclusive by the window, like the term unit.
+        timing->setAutoExclusive(false);
         placeInTwips(timing, 120, index == 0 ? 240 : 480, 1575, 255);
         optDue[static_cast<std::size_t>(index)] = timing;
     }

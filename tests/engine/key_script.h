@@ -5,7 +5,7 @@
 //   {Name} presses a key ("{Enter}", "{Backspace}", "{Left}", "{Ctrl+V}"),
 //   [name] clicks a control ("[cmdTimes]", "[cmdNumber(7)]", "[chkFloatingDec]", "[txtDec]"),
 //   <name> chooses a menu command ("<mnuEditPaste>"),
-//   = clicks the = key (typing "=" would only be refused).
+//   = clicks the = key (typing "=" would be Enter).
 
 #include "engine/memory/memory_calc_window.h"
 

@@ -43,7 +43,7 @@ constexpr std::array kNamedKeys{
     NamedKey{"Delete", Qt::Key_Delete}, NamedKey{"Left", Qt::Key_Left},
     NamedKey{"Right", Qt::Key_Right},   NamedKey{"Up", Qt::Key_Up},
     NamedKey{"Down", Qt::Key_Down},     NamedKey{"Home", Qt::Key_Home},
-    NamedKey{"End", Qt::Key_End},
+    NamedKey{"End", Qt::Key_End},       NamedKey{"F1", Qt::Key_F1},
 };
 
 // Thrown inside the parser only; parseScript turns it into a ScriptError.

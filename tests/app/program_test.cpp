@@ -1,0 +1,141 @@
+// The main window's life as the rest of the program sees it: closed, activated late by the
+// window system, loaded again from the financial calculator, and the dialogs' parent
+// window through all of it.
+
+#include "app/program.h"
+#include "engine/globals.h"
+#include "engine/memory/memory_controls.h"
+#include "mainwindow/settings_store.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tallyrow {
+namespace {
+
+const std::string_view kReloadQuestionStart = "For this action to work correctly";
+
+class ProgramWindows : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    std::unique_ptr<SettingsStore> store;
+    MemoryDialogs dialogs;
+    MemoryClipboard clipboard;
+    std::unique_ptr<Program> program;
+
+    void SetUp() override {
+        modGlobals::glngTextBackColor = modGlobals::kDefaultTextBackColor;
+        modGlobals::gblnCalcLoaded = false;
+        modGlobals::gintFinCalcType = 1;
+        store = std::make_unique<SettingsStore>(folder.path(), QStringLiteral("tallyrow"));
+        store->write(QStringLiteral("Annuity"), QStringLiteral("MsgLoan"), QStringLiteral("7"));
+        program = std::make_unique<Program>(*store, dialogs, clipboard);
+    }
+
+    void TearDown() override {
+        program.reset();
+        modGlobals::gblnCalcLoaded = false;
+    }
+
+    // The main window shown and activated, and the Loan calculator open beside it.
+    void startWithCalculator() {
+        program->start();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(program->calc()));
+        ASSERT_TRUE(modGlobals::gblnCalcLoaded);
+        program->openAnnuity();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(program->annuity()));
+        dialogs.messages.clear();
+    }
+
+    std::string tape() const { return program->calc()->textBoxNamed("txtTape")->text(); }
+
+    bool askedToReload() const {
+        for (const RecordedMessage& message : dialogs.messages) {
+            if (message.text.starts_with(kReloadQuestionStart)) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+// The window system may still deliver an activation to a window it is unmapping. A closed
+// main window must not count as loaded then: Print to Tape asks to reload it and prints
+// nothing onto the closed window's tape.
+TEST_F(ProgramWindows, ClosedMainWindowActivatedLateIsNotLoaded) {
+    startWithCalculator();
+    const QPointer<frmCalc> closed = program->calc();
+    closed->close();
+    ASSERT_FALSE(modGlobals::gblnCalcLoaded);
+
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(closed, &activate);
+    EXPECT_FALSE(modGlobals::gblnCalcLoaded);
+
+    dialogs.answers.push_back(MessageAnswer::Yes);
+    program->annuity()->cmdPrintToTape_Click();
+    EXPECT_TRUE(askedToReload());
+    EXPECT_TRUE(closed.isNull()) << "the closed window was used again";
+    ASSERT_NE(program->calc(), nullptr);
+    EXPECT_TRUE(program->calc()->isVisible());
+    EXPECT_EQ(tape(), "Top");
+}
+
+// A main window that is shown but was never activated (a window manager that refused it
+// the focus) does not count as loaded; answering Yes brings it forward and keeps its tape.
+TEST_F(ProgramWindows, ReloadKeepsAMainWindowThatIsStillShown) {
+    startWithCalculator();
+    const QPointer<frmCalc> shown = program->calc();
+    shown->textBoxNamed("txtTape")->append("\r\n12.00 +");
+    modGlobals::gblnCalcLoaded = false;
+
+    program->reloadCalc();
+    EXPECT_EQ(program->calc(), shown.data());
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(tape(), "Top\r\n12.00 +");
+}
+
+// The dialogs ask for their parent each time: after the main window was closed and loaded
+// again, a message box and the colour chooser open over the new main window, never over the
+// deleted one.
+TEST_F(ProgramWindows, DialogsOpenOverTheMainWindowLoadedAgain) {
+    startWithCalculator();
+    QtDialogs shown([this] { return program->dialogParent(); });
+    program->calc()->close();
+    EXPECT_EQ(program->dialogParent(), program->annuity());
+    program->reloadCalc();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(program->calc()));
+
+    QWidget* parentSeen = nullptr;
+    const auto closeTheDialog = [&parentSeen] {
+        QTimer::singleShot(0, [&parentSeen] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            parentSeen = dialog->parentWidget();
+            dialog->close();
+        });
+    };
+    closeTheDialog();
+    shown.messageBox("After the reload", "Tallyrow", MessageButtons::OK, MessageIcon::None);
+    EXPECT_EQ(parentSeen, program->calc());
+
+    parentSeen = nullptr;
+    closeTheDialog();
+    EXPECT_FALSE(shown.chooseColor(0xFFFF80).has_value());
+    EXPECT_EQ(parentSeen, program->calc());
+
+    program->closeAll();
+    EXPECT_EQ(program->dialogParent(), nullptr);
+}
+
+} // namespace
+} // namespace tallyrow
