@@ -12,6 +12,8 @@ inline constexpr int Enter = 13;
 inline constexpr int CtrlC = 3;
 inline constexpr int CtrlV = 22;
 inline constexpr int CtrlX = 24;
+inline constexpr int CtrlY = 25;
+inline constexpr int CtrlZ = 26;
 inline constexpr int Escape = 27;
 } // namespace CharCode
 
@@ -27,6 +29,7 @@ inline constexpr int Left = 37;
 inline constexpr int Up = 38;
 inline constexpr int Right = 39;
 inline constexpr int Down = 40;
+inline constexpr int Insert = 45;
 inline constexpr int Delete = 46;
 inline constexpr int Multiply = 106;
 inline constexpr int Add = 107;

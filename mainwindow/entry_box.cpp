@@ -1,10 +1,7 @@
 #include "mainwindow/entry_box.h"
 
 #include <QContextMenuEvent>
-#include <QMenu>
 #include <QMouseEvent>
-
-#include <memory>
 
 namespace tallyrow {
 
@@ -32,13 +29,26 @@ void EntryBox::dropEvent(QDropEvent* event) {
     }
 }
 
-// The menu runs to its end here, so its edit is checked as soon as it is made.
+// The menu runs to its end here, so its edit is checked as soon as it is made. Cut, Copy and
+// Paste check their own edit; the text they leave is where the check starts again.
 void EntryBox::contextMenuEvent(QContextMenuEvent* event) {
     if (onMouseDown) {
         onMouseDown();
     }
-    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    menu->exec(event->globalPos());
+    const auto checked = [this](const std::function<void()>& command) {
+        return [this, command] {
+            if (command) {
+                command();
+            }
+            if (onMouseDown) {
+                onMouseDown();
+            }
+        };
+    };
+    showBoxMenu(*this, event->globalPos(),
+                {.cut = checked(menuCommands.cut),
+                 .copy = checked(menuCommands.copy),
+                 .paste = checked(menuCommands.paste)});
     if (onMouseUp) {
         onMouseUp();
     }

@@ -4,6 +4,8 @@
 // paste or a command of the box's own context menu changes the text behind the keyboard's
 // back; the window checks the result when the mouse is done with it.
 
+#include "mainwindow/box_menu.h"
+
 #include <QLineEdit>
 
 #include <functional>
@@ -16,6 +18,9 @@ public:
 
     std::function<void()> onMouseDown;
     std::function<void()> onMouseUp;
+    // What the context menu's Cut, Copy and Paste run: the window's own commands, which
+    // check their edit themselves.
+    BoxMenuCommands menuCommands;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -79,6 +79,16 @@ void frmCalc::connectControls() {
     Label1->installEventFilter(this);
     txtEntry->onMouseDown = [&e] { e.txtEntry_MouseDown(); };
     txtEntry->onMouseUp = [&e] { e.txtEntry_MouseUp(); };
+    txtEntry->menuCommands = editMenuCommands();
+    // The places box and the tape edit through the same commands from their menus.
+    txtDec->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(txtDec, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        showBoxMenu(*txtDec, txtDec->mapToGlobal(at), editMenuCommands());
+    });
+    txtTape->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(txtTape, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        showBoxMenu(*txtTape, txtTape->viewport()->mapToGlobal(at), editMenuCommands());
+    });
 
     const auto onClick = [this](const QString& name, std::function<void()> handler) {
         connect(key(name), &QPushButton::clicked, this, std::move(handler));

@@ -7,6 +7,7 @@
 // frmCalc_export.cpp the tape's way out and the Help menu.
 
 #include "engine/calc_engine.h"
+#include "mainwindow/box_menu.h"
 #include "mainwindow/calc_settings.h"
 #include "mainwindow/focus_tracker.h"
 #include "mainwindow/qt_controls.h"
@@ -153,6 +154,8 @@ private:
     // frmCalc_input.cpp
     bool entryKeyEvent(QKeyEvent* event);
     bool decKeyEvent(QKeyEvent* event);
+    bool boxKeyCommand(QWidget* box, QKeyEvent* event);
+    BoxMenuCommands editMenuCommands();
 
     void openFinancialCalc(std::int16_t configuration);
 

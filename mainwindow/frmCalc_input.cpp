@@ -12,6 +12,10 @@ namespace tallyrow {
 
 bool frmCalc::eventFilter(QObject* watched, QEvent* event) {
     const bool isBox = watched == txtEntry || watched == txtDec || watched == txtTape;
+    if (isBox && event->type() == QEvent::KeyPress &&
+        boxKeyCommand(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
     if (isBox && event->type() == QEvent::ShortcutOverride) {
         // Text boxes claim Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+A and others for their own editing;
         // the window's menu commands get them first.
@@ -34,6 +38,45 @@ bool frmCalc::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+BoxMenuCommands frmCalc::editMenuCommands() {
+    return {.cut = [this] { action(QStringLiteral("mnuEditCut"))->trigger(); },
+            .copy = [this] { action(QStringLiteral("mnuEditCopy"))->trigger(); },
+            .paste = [this] { action(QStringLiteral("mnuEditPaste"))->trigger(); }};
+}
+
+// The keys with which a box would cut, copy, paste, undo or redo by itself (Shift+Insert,
+// Ctrl+Insert, Shift+Delete and the rest). Cut, Copy and Paste run the Edit menu's commands,
+// so that a paste into the entry box is checked whichever key made it. Undo and redo are the
+// control characters Ctrl+Z and Ctrl+Y to the entry and places boxes, which refuse them; the
+// tape keeps no history. Returns true when the key has been dealt with.
+bool frmCalc::boxKeyCommand(QWidget* box, QKeyEvent* event) {
+    const BoxMenuCommands edit = editMenuCommands();
+    switch (boxCommandOf(*event)) {
+    case BoxCommand::None:
+        return false;
+    case BoxCommand::Cut:
+        edit.cut();
+        return true;
+    case BoxCommand::Copy:
+        edit.copy();
+        return true;
+    case BoxCommand::Paste:
+        edit.paste();
+        return true;
+    case BoxCommand::Undo:
+    case BoxCommand::Redo: {
+        int KeyAscii = boxCommandOf(*event) == BoxCommand::Undo ? CharCode::CtrlZ : CharCode::CtrlY;
+        if (box == txtEntry) {
+            engine_->txtEntry_KeyPress(KeyAscii);
+        } else if (box == txtDec) {
+            engine_->txtDec_KeyPress(KeyAscii);
+        }
+        return true;
+    }
+    }
+    return false;
 }
 
 // Returns true when the box must not see the event.

@@ -4,8 +4,29 @@
 
 namespace tallyrow {
 
+namespace {
+
+bool isKeypadDecimal(const QKeyEvent& event) {
+    // Layouts that print a comma on the key send Key_Comma (KP_Separator under X).
+    return (event.modifiers() & Qt::KeypadModifier) != 0 &&
+           (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma);
+}
+
+bool isWordDeletion(const QKeyEvent& event) {
+    const bool ctrl = (event.modifiers() & Qt::ControlModifier) != 0;
+    return ctrl && (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete);
+}
+
+} // namespace
+
 int charCodeOf(const QKeyEvent& event) {
     const int key = event.key();
+    if (isWordDeletion(event)) {
+        return kDeleteCharCode;
+    }
+    if (isKeypadDecimal(event) && !event.text().isEmpty()) {
+        return '.';
+    }
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -77,6 +98,8 @@ int keyCodeOf(const QKeyEvent& event) {
         return KeyCode::Down;
     case Qt::Key_Delete:
         return KeyCode::Delete;
+    case Qt::Key_Insert:
+        return KeyCode::Insert;
     case Qt::Key_Asterisk:
         return KeyCode::Multiply;
     case Qt::Key_Plus:
@@ -88,7 +111,7 @@ int keyCodeOf(const QKeyEvent& event) {
     case Qt::Key_Slash:
         return keypad ? KeyCode::Divide : KeyCode::OemSlash;
     case Qt::Key_Comma:
-        return KeyCode::OemComma;
+        return keypad ? KeyCode::Decimal : KeyCode::OemComma;
     case Qt::Key_Equal:
         return KeyCode::OemPlus;
     default:
@@ -108,6 +131,50 @@ int shiftFlagsOf(const QKeyEvent& event) {
         flags |= ShiftFlag::Alt;
     }
     return flags;
+}
+
+BoxCommand boxCommandOf(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool ctrl = modifiers == Qt::ControlModifier;
+    const bool shift = modifiers == Qt::ShiftModifier;
+    const bool ctrlShift = modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+    switch (event.key()) {
+    case Qt::Key_X:
+        return ctrl ? BoxCommand::Cut : BoxCommand::None;
+    case Qt::Key_C:
+        return ctrl ? BoxCommand::Copy : BoxCommand::None;
+    case Qt::Key_V:
+        return ctrl ? BoxCommand::Paste : BoxCommand::None;
+    case Qt::Key_Z:
+        return ctrl ? BoxCommand::Undo : ctrlShift ? BoxCommand::Redo : BoxCommand::None;
+    case Qt::Key_Insert:
+        // Ctrl+Shift+Insert pastes the X selection in Qt's own boxes; here it is a paste
+        // like the others, of the clipboard.
+        return ctrl ? BoxCommand::Copy : (shift || ctrlShift) ? BoxCommand::Paste : BoxCommand::None;
+    case Qt::Key_Delete:
+        return shift ? BoxCommand::Cut : BoxCommand::None;
+    case Qt::Key_Backspace:
+        return modifiers == Qt::AltModifier                         ? BoxCommand::Undo
+               : modifiers == (Qt::AltModifier | Qt::ShiftModifier) ? BoxCommand::Redo
+                                                                    : BoxCommand::None;
+    case Qt::Key_Cut:
+    case Qt::Key_F20:
+        return BoxCommand::Cut;
+    case Qt::Key_Copy:
+    case Qt::Key_F16:
+        return BoxCommand::Copy;
+    case Qt::Key_Paste:
+    case Qt::Key_F18:
+        return BoxCommand::Paste;
+    case Qt::Key_Undo:
+    case Qt::Key_F14:
+        return BoxCommand::Undo;
+    case Qt::Key_Redo:
+        return BoxCommand::Redo;
+    default:
+        return BoxCommand::None;
+    }
 }
 
 bool isCommandKey(const QKeyEvent& event) {

@@ -12,10 +12,20 @@ namespace tallyrow {
 // characters at once. No key filter accepts it.
 inline constexpr int kUnknownCharCode = 0xFFFD;
 
+// The control character the chords that delete a word (Ctrl+Backspace, Ctrl+Delete) type, as
+// Ctrl+Backspace does on the keyboards the machine was made for. Every key filter refuses it.
+inline constexpr int kDeleteCharCode = 127;
+
 // The character code of a key press (its Unicode code point), or -1 for a key that types no
 // character (the arrows, Delete, function keys, modifiers alone), which the box handles
-// itself.
+// itself. The numeric keypad's decimal key is the point whatever the layout prints on it.
 int charCodeOf(const QKeyEvent& event);
+
+// The editing commands a text box would otherwise run by itself for a key. They are read
+// from one table of our own, not from the platform's key bindings, which differ between X,
+// Windows and the offscreen platform the tools run on: a key must do the same everywhere.
+enum class BoxCommand { None, Cut, Copy, Paste, Undo, Redo };
+BoxCommand boxCommandOf(const QKeyEvent& event);
 
 // The text a character code types, the inverse of charCodeOf for a character.
 QString typedText(int charCode);

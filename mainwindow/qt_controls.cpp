@@ -9,6 +9,7 @@
 #include <QColorDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -86,6 +87,30 @@ void paintBackColor(QWidget& control, Color color, QPalette::ColorRole back,
     }
     setDeferredColors(control, {backColours, textColours});
 }
+
+// A message box whose title, text and buttons Ctrl+C copies, as message boxes on Windows do:
+// a user can paste a message into a report, and a test typing through the X server reads
+// what the real window shows.
+class CopyableMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Copy)) {
+            const QString rule = QStringLiteral("---------------------------\n");
+            QStringList buttonTexts;
+            for (QAbstractButton* button : buttons()) {
+                buttonTexts << button->text().remove(QChar('&'));
+            }
+            QGuiApplication::clipboard()->setText(
+                rule + windowTitle() + QChar('\n') + rule + text() + QChar('\n') + rule +
+                buttonTexts.join(QStringLiteral("   ")) + QChar('\n') + rule);
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+};
 
 } // namespace
 
@@ -297,7 +322,7 @@ std::string QtClipboard::text() const {
 
 MessageAnswer QtDialogs::messageBox(std::string_view text, std::string_view title,
                                     MessageButtons buttons, MessageIcon icon) {
-    QMessageBox box(parent());
+    CopyableMessageBox box(parent());
     box.setWindowTitle(fromEngine(title));
     // Plain text: an entry shown inside a message must never be read as markup.
     box.setTextFormat(Qt::PlainText);

@@ -104,6 +104,8 @@ private:
     // frmAnnuity_fields.cpp
     void connectFields();
     bool isMoneyField(const QObject* field) const;
+    bool fieldEditEvent(QLineEdit* field, QEvent* event);
+    void pasteIntoField(QLineEdit* field, const QString& pasted, bool byKey);
     bool fieldKeyPress(QLineEdit* field, QKeyEvent* event);
     void moneyFieldKeyUp(QLineEdit* field, int KeyCode);
     void FormatActiveField();

@@ -7,9 +7,14 @@
 #include "engine/globals.h"
 #include "engine/keys.h"
 #include "engine/runtime_failure.h"
+#include "mainwindow/box_menu.h"
 #include "mainwindow/key_translation.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace tallyrow {
 
@@ -23,6 +28,8 @@ void frmAnnuity::connectFields() {
         QtLineEditBox* painted = box.get();
         fieldBoxes_[field->objectName()] = std::move(box);
         field->installEventFilter(this);
+        // A drop would put in a text no key typed; a paste goes through the key filter.
+        field->setAcceptDrops(false);
         focus_.track(
             field,
             [field, painted] {
@@ -49,6 +56,9 @@ void frmAnnuity::connectFields() {
 
 bool frmAnnuity::eventFilter(QObject* watched, QEvent* event) {
     const bool isField = watched == txtNper || watched == txtRate || isMoneyField(watched);
+    if (isField && fieldEditEvent(static_cast<QLineEdit*>(watched), event)) {
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (isField) {
@@ -65,6 +75,78 @@ bool frmAnnuity::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The field's own ways to cut, copy, paste, undo and redo: the keys for them (whichever the
+// platform binds), the middle button's paste of the X selection and the context menu. Every
+// paste goes through pasteIntoField. Returns true when the field must not see the event.
+bool frmAnnuity::fieldEditEvent(QLineEdit* field, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        switch (boxCommandOf(*static_cast<QKeyEvent*>(event))) {
+        case BoxCommand::None:
+            return false;
+        case BoxCommand::Cut:
+            field->cut();
+            break;
+        case BoxCommand::Copy:
+            field->copy();
+            break;
+        case BoxCommand::Paste:
+            pasteIntoField(field, QGuiApplication::clipboard()->text(), true);
+            break;
+        case BoxCommand::Undo:
+            field->undo();
+            break;
+        case BoxCommand::Redo:
+            field->redo();
+            break;
+        }
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+        if (QGuiApplication::clipboard()->supportsSelection()) {
+            pasteIntoField(field, QGuiApplication::clipboard()->text(QClipboard::Selection),
+                           false);
+        }
+        return true;
+    }
+    if (event->type() == QEvent::ContextMenu) {
+        showBoxMenu(*field, static_cast<QContextMenuEvent*>(event)->globalPos(),
+                    {.cut = [field] { field->cut(); },
+                     .copy = [field] { field->copy(); },
+                     .paste =
+                         [this, field] {
+                             pasteIntoField(field, QGuiApplication::clipboard()->text(), false);
+                         },
+                     .undo = [field] { field->undo(); },
+                     .redo = [field] { field->redo(); }});
+        return true;
+    }
+    return false;
+}
+
+// A paste is taken as the keys of its characters would be: the whole text goes in when the
+// key filter lets each of its characters pass, one after the other, or none of it does, with
+// the filter's beep. A paste by key is regrouped when the key is released, as typing is.
+void frmAnnuity::pasteIntoField(QLineEdit* field, const QString& pasted, bool byKey) {
+    QString kept = field->text();
+    if (field->hasSelectedText()) {
+        kept.remove(field->selectionStart(), field->selectedText().size());
+    }
+    std::string typed = kept.toStdString();
+    for (const char32_t c : pasted.toUcs4()) {
+        const bool numberCharacter = (c >= '0' && c <= '9') || c == ',' || c == '-' || c == '.';
+        if (!numberCharacter || !AllowKeys(static_cast<int>(c), "fraction", typed)) {
+            services_.dialogs.beep();
+            return;
+        }
+        typed += static_cast<char>(c);
+    }
+    field->insert(pasted);
+    if (!byKey && isMoneyField(field)) {
+        moneyFieldKeyUp(field, KeyCode::Unknown);
+    }
 }
 
 // Returns true when the field must not see the key.
@@ -87,6 +169,12 @@ bool frmAnnuity::fieldKeyPress(QLineEdit* field, QKeyEvent* event) {
         }
         if (!AllowKeys(KeyAscii, "fraction", field->text().toStdString())) {
             services_.dialogs.beep();
+            return true;
+        }
+        // A key that types other than it prints (the keypad's decimal comma) types its
+        // character here.
+        if (KeyAscii >= 32 && event->text() != typedText(KeyAscii)) {
+            field->insert(typedText(KeyAscii));
             return true;
         }
     } catch (const RuntimeFailure& failure) {

@@ -44,6 +44,25 @@ constexpr std::array kNamedKeys{
     NamedKey{"Right", Qt::Key_Right},   NamedKey{"Up", Qt::Key_Up},
     NamedKey{"Down", Qt::Key_Down},     NamedKey{"Home", Qt::Key_Home},
     NamedKey{"End", Qt::Key_End},       NamedKey{"F1", Qt::Key_F1},
+    NamedKey{"Insert", Qt::Key_Insert},
+};
+
+// The numeric keypad's decimal key, as a layout that prints a point (the US one) or a comma
+// on it (the German one) delivers it.
+constexpr std::array kKeypadKeys{
+    NamedKey{"Keypad.", Qt::Key_Period},
+    NamedKey{"Keypad,", Qt::Key_Comma},
+};
+
+struct NamedModifier {
+    const char* prefix;
+    Qt::KeyboardModifier modifier;
+};
+
+constexpr std::array kModifiers{
+    NamedModifier{"Ctrl+", Qt::ControlModifier},
+    NamedModifier{"Shift+", Qt::ShiftModifier},
+    NamedModifier{"Alt+", Qt::AltModifier},
 };
 
 // Thrown inside the parser only; parseScript turns it into a ScriptError.
@@ -243,18 +262,39 @@ QString decodedLine(const QByteArray& bytes) {
 
 } // namespace
 
+// A key is a named key or a letter, after any of the prefixes Ctrl+, Shift+ and Alt+ (each
+// at most once, in any order). A named key alone is that key; a letter needs Ctrl+ or Alt+
+// (a letter alone, or with Shift only, is typed with `type`).
 std::optional<KeyStroke> keyNamed(const QString& name) {
-    for (const NamedKey& entry : kNamedKeys) {
+    for (const NamedKey& entry : kKeypadKeys) {
         if (name == QLatin1String(entry.name)) {
-            return KeyStroke{entry.key, Qt::NoModifier};
+            return KeyStroke{entry.key, Qt::KeypadModifier};
         }
     }
-    const QString ctrl = QStringLiteral("Ctrl+");
-    if (name.size() == ctrl.size() + 1 && name.startsWith(ctrl)) {
-        const QChar letter = name.back().toUpper();
+    QString rest = name;
+    Qt::KeyboardModifiers modifiers;
+    for (bool found = true; found;) {
+        found = false;
+        for (const NamedModifier& entry : kModifiers) {
+            const QLatin1String prefix(entry.prefix);
+            if (rest.startsWith(prefix) && !modifiers.testFlag(entry.modifier)) {
+                modifiers |= entry.modifier;
+                rest = rest.mid(prefix.size());
+                found = true;
+            }
+        }
+    }
+    for (const NamedKey& entry : kNamedKeys) {
+        if (rest == QLatin1String(entry.name)) {
+            return KeyStroke{entry.key, modifiers};
+        }
+    }
+    const bool commandLetter =
+        modifiers.testFlag(Qt::ControlModifier) || modifiers.testFlag(Qt::AltModifier);
+    if (rest.size() == 1 && commandLetter) {
+        const QChar letter = rest.front().toUpper();
         if (letter >= QLatin1Char('A') && letter <= QLatin1Char('Z')) {
-            return KeyStroke{static_cast<Qt::Key>(Qt::Key_A + (letter.unicode() - 'A')),
-                             Qt::ControlModifier};
+            return KeyStroke{static_cast<Qt::Key>(Qt::Key_A + (letter.unicode() - 'A')), modifiers};
         }
     }
     return std::nullopt;
