@@ -151,7 +151,9 @@ BoxCommand boxCommandOf(const QKeyEvent& event) {
     case Qt::Key_Insert:
         // Ctrl+Shift+Insert pastes the X selection in Qt's own boxes; here it is a paste
         // like the others, of the clipboard.
-        return ctrl ? BoxCommand::Copy : (shift || ctrlShift) ? BoxCommand::Paste : BoxCommand::None;
+        return ctrl                   ? BoxCommand::Copy
+               : (shift || ctrlShift) ? BoxCommand::Paste
+                                      : BoxCommand::None;
     case Qt::Key_Delete:
         return shift ? BoxCommand::Cut : BoxCommand::None;
     case Qt::Key_Backspace:

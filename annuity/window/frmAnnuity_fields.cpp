@@ -106,8 +106,7 @@ bool frmAnnuity::fieldEditEvent(QLineEdit* field, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
         if (QGuiApplication::clipboard()->supportsSelection()) {
-            pasteIntoField(field, QGuiApplication::clipboard()->text(QClipboard::Selection),
-                           false);
+            pasteIntoField(field, QGuiApplication::clipboard()->text(QClipboard::Selection), false);
         }
         return true;
     }

@@ -7,22 +7,17 @@ A case is its steps and what it expects afterwards. Steps:
   ("key", NAME)        one key, named as tallyrow-script names it (Shift+Insert, Keypad,)
   ("clipboard", TEXT)  the clipboard holds TEXT
   ("focus", BOX)       the box gets the focus as the keyboard gives it: Tab from the entry box
-                       to the tape and the places box, a field's access key in the financial
-                       calculator
+                       to the tape, a field's access key in the financial calculator
+  ("dblclick", BOX)    a double click on the box (the places box)
   ("annuity", "")      the financial calculator is opened from its menu (Loan Calc)
   ("layout", NAME)     the keyboard layout (X only; the runner has no layout, its keys name
                        what the layout delivers)
 Expected: "entry", "tape" (lines joined by CR LF), "places", "field" (the focused field of
 the financial calculator), "clipboard", "beeps", "messages" (texts, in order). A case marked
-"x_only" uses the context menu, which only a person's mouse or Menu key opens; one marked
-"script_only" says why X cannot type it.
+"x_only" uses the context menu, which only a person's mouse or Menu key opens.
 """
 
 NOT_A_NUMBER = "Pasted entry is not a valid number."
-
-# Through X the keyboard cannot keep the places box: the Tab that reaches it is released
-# there, and any key released there hands the focus back to the entry box.
-PLACES_BY_TAB = "the places box hands the focus back when the Tab that reached it is released"
 
 CASES = [
     # The entry box: every paste is the Edit menu's, checked as a replaced entry.
@@ -88,18 +83,19 @@ CASES = [
      "steps": [("type", "12"), ("key", "Menu"), ("key", "u"), ("key", "Escape")],
      "expect": {"entry": "12", "messages": []}},
 
-    # The places box: a paste takes one digit; the keys the box refuses beep.
-    {"name": "places_shift_insert_digit", "script_only": PLACES_BY_TAB,
-     "steps": [("clipboard", "4"), ("focus", "txtDec"), ("key", "Shift+Insert")],
+    # The places box, chosen with the mouse (any key released in it hands the focus back to
+    # the entry box): a paste takes one digit; the keys it refuses beep.
+    {"name": "places_shift_insert_digit",
+     "steps": [("clipboard", "4"), ("dblclick", "txtDec"), ("key", "Shift+Insert")],
      "expect": {"places": "4", "beeps": 0}},
-    {"name": "places_shift_insert_text_refused", "script_only": PLACES_BY_TAB,
-     "steps": [("clipboard", "x"), ("focus", "txtDec"), ("key", "Shift+Insert")],
+    {"name": "places_shift_insert_text_refused",
+     "steps": [("clipboard", "x"), ("dblclick", "txtDec"), ("key", "Shift+Insert")],
      "expect": {"places": "2", "beeps": 0}},
-    {"name": "places_ctrl_z_refused", "script_only": PLACES_BY_TAB,
-     "steps": [("focus", "txtDec"), ("key", "Ctrl+Z")],
+    {"name": "places_ctrl_z_refused",
+     "steps": [("dblclick", "txtDec"), ("key", "Ctrl+Z")],
      "expect": {"places": "2", "beeps": 1}},
-    {"name": "places_ctrl_backspace_refused", "script_only": PLACES_BY_TAB,
-     "steps": [("focus", "txtDec"), ("key", "Ctrl+Backspace")],
+    {"name": "places_ctrl_backspace_refused",
+     "steps": [("dblclick", "txtDec"), ("key", "Ctrl+Backspace")],
      "expect": {"places": "2", "beeps": 1}},
 
     # The tape is the user's own text: a paste goes in as it is, there is no undo.

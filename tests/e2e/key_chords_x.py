@@ -4,7 +4,8 @@ Runs on the display and window manager that xvfb_key_chords.sh started. What a p
 is read from the real windows: a box's text through the X selection its own selection
 sets, the clipboard with xclip, each message box's text with its Ctrl+C, and the beeps as
 the X server's bells (bell_counter).
-Usage: key_chords_x.py PROGRAM BELL_COUNTER WORK_FOLDER"""
+Usage: key_chords_x.py PROGRAM BELL_COUNTER WORK_FOLDER
+(KEY_CHORDS_ONLY=PREFIX runs only the cases whose names start with PREFIX.)"""
 
 import os
 import re
@@ -119,6 +120,11 @@ class Session:
             xdotool("key", FIELD_ACCESS_KEYS[argument])
         elif kind == "focus":
             xdotool("key", "Tab")
+        elif kind == "dblclick":
+            # The places box lies 480 twips (32 pixels) below the entry box, under the menu
+            # bar; the middle of its height below a menu bar of 14 to 33 pixels.
+            xdotool("mousemove", "--window", self.main, "8", "66", "click", "--repeat", "2",
+                    "--delay", "120", "1")
         elif kind == "annuity":
             xdotool("key", "--delay", "150", "alt+w", "f", "Return")
             # The first opening shows the configuration's note first.
@@ -150,6 +156,11 @@ class Session:
         if "tape" in expect:
             keys = ["ctrl+shift+Home"] if focus == "txtTape" else ["Tab", "ctrl+shift+Home"]
             seen["tape"] = self.selected_by(*keys).replace("\n", "\r\n")
+        if "places" in expect:
+            # The places box is read by what it does: the decimals the entry box then takes.
+            xdotool("type", "--delay", "60", "1.234567891")
+            typed = self.selected_by("Home", "shift+End")
+            seen["places"] = str(len(typed.partition(".")[2]))
         return seen
 
 
@@ -159,9 +170,6 @@ def main():
     only = os.environ.get("KEY_CHORDS_ONLY", "")
     for case in CASES:
         if only and not case["name"].startswith(only):
-            continue
-        if case.get("script_only"):
-            print("skip %s: %s" % (case["name"], case["script_only"]))
             continue
         run("setxkbmap", "us")
         session = Session(program, bells, work, case)

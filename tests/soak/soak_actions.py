@@ -43,6 +43,12 @@ OTHER_MENUS = ["mnuHelpContents", "mnuFile", "mnuEdit", "mnuWindow", "mnuWinMode
 NAMED_KEYS = ["Enter", "Backspace", "Tab", "Escape", "Delete", "Left", "Right", "Up",
               "Down", "Home", "End"]
 CTRL_KEYS = ["Ctrl+%s" % chr(c) for c in range(ord("A"), ord("Z") + 1)]
+# The keys X delivers for editing besides the Ctrl letters: paste, copy and cut, undo and
+# redo, word moves and deletions, Insert and the keypad's decimal key of either layout.
+EDIT_CHORDS = ["Shift+Insert", "Ctrl+Shift+Insert", "Ctrl+Insert", "Shift+Delete",
+               "Ctrl+Shift+Z", "Alt+Backspace", "Ctrl+Backspace", "Ctrl+Delete", "Ctrl+Left",
+               "Ctrl+Right", "Insert", "Keypad.", "Keypad,"]
+PASTE_KEYS = ["key Ctrl+V", "key Shift+Insert", "key Ctrl+Shift+Insert"]
 
 # Texts no number parser should choke on. Script lines hold no control characters, so the
 # junk is made of everything else: lone marks, exponents beyond a double, other scripts'
@@ -185,7 +191,7 @@ class ActionGenerator:
         if roll < 0.56:
             return "key " + r.choice(NAMED_KEYS + ["Enter", "Enter", "Backspace"])
         if roll < 0.59:
-            return "key " + r.choice(CTRL_KEYS)
+            return "key " + r.choice(CTRL_KEYS + EDIT_CHORDS)
         if roll < 0.61:
             return "click " + r.choice(CALC_RARE_BUTTONS)
         if roll < 0.65:
@@ -197,14 +203,15 @@ class ActionGenerator:
         if roll < 0.685:
             return "menu " + r.choice(OTHER_MENUS)
         if roll < 0.72:
-            paste = r.choice(["key Ctrl+V", "menu mnuEditPaste"])
+            paste = r.choice(PASTE_KEYS + ["menu mnuEditPaste"])
             return self.queue(["clipboard " + self.clipboard_text(), "focus txtEntry", paste])
         if roll < 0.735:
-            return self.queue(["clipboard " + self.clipboard_text(), "focus txtDec", "key Ctrl+V"])
+            return self.queue(["clipboard " + self.clipboard_text(), "focus txtDec", r.choice(PASTE_KEYS)])
         if roll < 0.76:
             return self.queue(["focus txtEntry", self.caret_or_select(),
                                r.choice(["type " + self.typed_text(), "key Backspace", "key Delete",
-                                         "key Ctrl+X", "key Ctrl+C", "key Ctrl+V"])])
+                                         "key Ctrl+X", "key Ctrl+C", "key Ctrl+V"] +
+                                        ["key " + chord for chord in EDIT_CHORDS])])
         if roll < 0.77:
             return self.tape_edit()
         if roll < 0.785:
@@ -237,7 +244,8 @@ class ActionGenerator:
         lines = ["focus txtTape", self.caret_or_select()]
         lines.append(r.choice(["type " + self.typed_text(), "key Backspace", "key Delete",
                                "key Enter", "key Ctrl+X", "key Ctrl+C", "key Ctrl+V",
-                               "menu mnuEditCut", "menu mnuEditPaste", "key Ctrl+Z"]))
+                               "menu mnuEditCut", "menu mnuEditPaste", "key Ctrl+Z"] +
+                              ["key " + chord for chord in EDIT_CHORDS]))
         lines.append("focus txtEntry")
         return self.queue(lines)
 
@@ -286,7 +294,8 @@ class ActionGenerator:
         if roll < 0.42:
             return self.queue(["focus " + r.choice(ANNUITY_FIELDS), self.caret_or_select(),
                                r.choice(["key Backspace", "key Delete", "key Ctrl+X", "key Ctrl+V",
-                                         "key Ctrl+C", "key Ctrl+Z", "type ,", "type -", "type ."])])
+                                         "key Ctrl+C", "key Ctrl+Z", "type ,", "type -", "type ."] +
+                                        ["key " + chord for chord in EDIT_CHORDS])])
         if roll < 0.55:
             return "click " + r.choice(ANNUITY_BUTTONS)
         if roll < 0.62:

@@ -87,7 +87,8 @@ FIN_CALC_MENUS = ("menu mnuWinFinCalcLoan", "menu mnuWinFinCalcInv", "menu mnuFi
 CALC_TOGGLES = ("chkShiftDec", "chkTapeOff", "chkFloatingDec")
 # Keys that edit the box they reach; in the tape they are the user's own edits.
 EDITING_KEYS = {"key Backspace", "key Delete", "key Enter", "key Ctrl+X", "key Ctrl+V",
-                "key Ctrl+Z"}
+                "key Ctrl+Z", "key Shift+Insert", "key Ctrl+Shift+Insert", "key Shift+Delete",
+                "key Ctrl+Backspace", "key Ctrl+Delete", "key Keypad.", "key Keypad,"}
 
 
 def is_known_message(text):

@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QTest>
 
 #include <set>
@@ -257,7 +258,21 @@ void StepRunner::pressKey(const KeyStroke& stroke) {
     if (target == nullptr) {
         target = &window->widget();
     }
-    QTest::keyClick(target, stroke.key, stroke.modifiers);
+    // As the window system delivers a key: the press to the control that has the focus,
+    // the release to the one that has it then (a Tab or Enter has moved it on).
+    // The press may close the window (Escape in the about box): nothing is left to release on.
+    const QString name = window->name();
+    const QPointer<QWidget> pressed = target;
+    QTest::keyPress(target, stroke.key, stroke.modifiers);
+    ProgramSession::settle();
+    const std::unique_ptr<WindowDriver> after = session_.loadedWindow(name);
+    QWidget* released = after != nullptr ? after->focusedControl() : nullptr;
+    if (released == nullptr) {
+        released = pressed;
+    }
+    if (released != nullptr) {
+        QTest::keyRelease(released, stroke.key, stroke.modifiers);
+    }
 }
 
 // A control that is not shown cannot be clicked; a disabled one takes no clicks, which the
