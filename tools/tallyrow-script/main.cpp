@@ -40,7 +40,7 @@ const char* const kUsage =
     "  resize W H, move L T (twips), restart, dump\n"
     "\n"
     "Keys for `key NAME`: Enter, Backspace, Tab, Escape, Delete, Insert, Left, Right, Up,\n"
-    "Down, Home, End, each alone or after any of Ctrl+, Shift+ and Alt+ (key Shift+Insert,\n"
+    "Down, Home, End, F1, each alone or after any of Ctrl+, Shift+ and Alt+ (key Shift+Insert,\n"
     "key Ctrl+Left, key Ctrl+Backspace); a letter after Ctrl+ or Alt+, with Shift+ or not\n"
     "(key Ctrl+V, key Ctrl+Shift+Z); Keypad. and Keypad, for the numeric keypad's decimal\n"
     "key as a layout with a point or a comma on it delivers it (key Keypad,).\n"
