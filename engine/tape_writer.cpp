@@ -18,6 +18,9 @@ void CalcEngine::WriteTape() {
         }
     } catch (const RuntimeFailure& failure) {
         ReportError(failure);
+        // The line's focus round trip through the tape may have stopped half way: the next
+        // keys belong in the entry box, never on the printed tape.
+        c_.txtEntry.setFocus();
     }
 }
 
