@@ -173,7 +173,6 @@ private:
     void Form_Activate();
     void Form_Unload();
     void restoreSettings();
-    void keepOnScreen();
     CalcShutdownSettings shutdownSettings() const;
 
     QAction* action(const QString& name) const { return actions_.at(name); }

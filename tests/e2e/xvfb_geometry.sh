@@ -5,8 +5,10 @@
 # manager draws must neither be added to them nor taken off at each start.
 #   normal: starts in the normal geometry, enters and leaves the micro window, opens and
 #           closes the financial calculator, leaves with File Exit;
-#   micro:  starts in the micro window (as it was closed), leaves with File Exit.
-# Usage: xvfb_geometry.sh PROGRAM openbox|xfwm4 normal|micro
+#   micro:  starts in the micro window (as it was closed), leaves with File Exit;
+#   huge:   starts with a stored size no screen can show (600000 twips): the window opens
+#           no larger than the screen (1280 x 800) and stays so.
+# Usage: xvfb_geometry.sh PROGRAM openbox|xfwm4 normal|micro|huge
 set -euo pipefail
 program="$1"
 manager="$2"
@@ -29,7 +31,16 @@ ini="$XDG_CONFIG_HOME/tallyrow/tallyrow.ini"
 
 # Places that are not whole pixels (500 twips is 33.3 pixels) and a window that is not the
 # default size, so that neither rounding nor a default can hide a drift.
-if [ "$kind" = micro ]; then
+if [ "$kind" = huge ]; then
+    runs=3
+    cat >"$ini" <<'EOF'
+[Settings]
+frmCalcAtUnloadLeft=500
+frmCalcAtUnloadTop=500
+frmCalcAtUnloadHeight=600000
+frmCalcAtUnloadWidth=600000
+EOF
+elif [ "$kind" = micro ]; then
     cat >"$ini" <<'EOF'
 [Settings]
 frmCalcAtUnloadLeft=1500
@@ -121,7 +132,12 @@ for run in $(seq 1 "$runs"); do
     shown=$(outer_frame "$window")
     read -r sl st sw sh <<<"$shown"
     read -r wl wt ww wh <<<"$want"
+    if [ "$kind" = huge ]; then
+        [ "$sw" -le 1280 ] && [ "$sh" -le 800 ] ||
+            fail "run $run: shown outer frame $shown is larger than the screen"
+    fi
     for pair in "$sl $wl" "$st $wt" "$sw $ww" "$sh $wh"; do
+        [ "$kind" = huge ] && [ "$run" = 1 ] && break
         read -r px tw <<<"$pair"
         within_pixel "$((px * 15))" "$tw" 15 ||
             fail "run $run: shown outer frame $shown (pixels) is not the stored $want (twips)"
