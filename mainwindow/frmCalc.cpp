@@ -17,7 +17,7 @@ static void loadPictures() {
 namespace tallyrow {
 
 frmCalc::frmCalc(CalcServices services, QWidget* parent)
-    : QMainWindow(parent), services_(services), focus_(this) {
+    : QMainWindow(parent), services_(services), focus_(this), outerFrame_(new OuterFrame(this)) {
     loadPictures();
     setObjectName(QStringLiteral("frmCalc"));
     setWindowIcon(applicationIcon());
@@ -201,9 +201,16 @@ Color frmCalc::backColorOf(const QWidget* control) const {
     return tallyrow::backColorOf(*control);
 }
 
+namespace {
+QRect pixelRect(const TwipsGeometry& geometry) {
+    return {twipsToPixels(geometry.left), twipsToPixels(geometry.top),
+            twipsToPixels(geometry.width), twipsToPixels(geometry.height)};
+}
+} // namespace
+
 TwipsGeometry frmCalc::twipsGeometry() const {
-    const QRect frame = frameGeometry();
-    if (frame == lastFrame_) {
+    const QRect frame = outerFrame_->geometry();
+    if (outerFrame_->settling() || frame == pixelRect(lastTwips_)) {
         return lastTwips_;
     }
     return {static_cast<float>(pixelsToTwips(frame.x())),
@@ -212,15 +219,10 @@ TwipsGeometry frmCalc::twipsGeometry() const {
             static_cast<float>(pixelsToTwips(frame.width()))};
 }
 
-// The place and size given are the outer frame's; the frame's own margins are whatever the
-// window system draws.
+// The place and size given are the outer frame's, whatever frame the window system draws.
 void frmCalc::setTwipsGeometry(const TwipsGeometry& geometry) {
-    const QSize margins = frameGeometry().size() - size();
-    move(twipsToPixels(geometry.left), twipsToPixels(geometry.top));
-    resize(std::max(1, twipsToPixels(geometry.width) - margins.width()),
-           std::max(1, twipsToPixels(geometry.height) - margins.height()));
     lastTwips_ = geometry;
-    lastFrame_ = frameGeometry();
+    outerFrame_->setGeometry(pixelRect(geometry));
     layoutTape();
 }
 

@@ -10,6 +10,7 @@
 #include "mainwindow/box_menu.h"
 #include "mainwindow/calc_settings.h"
 #include "mainwindow/focus_tracker.h"
+#include "mainwindow/outer_frame.h"
 #include "mainwindow/qt_controls.h"
 
 #include <QLabel>
@@ -101,9 +102,9 @@ private:
     QString helpFile_;
     QString storedMode_;
     // Twips do not divide into whole pixels; the place and size last set in twips are
-    // reported back unchanged while the window has not moved from them.
+    // reported back unchanged while the outer frame is where they put it.
     TwipsGeometry lastTwips_;
-    QRect lastFrame_;
+    OuterFrame* outerFrame_ = nullptr;
     bool restoring_ = false;
     // Closed: the window never comes back (loading again makes a new one), so a late
     // activation of it, which the window system may still deliver, must not count it as
@@ -172,7 +173,6 @@ private:
     void Form_Activate();
     void Form_Unload();
     void restoreSettings();
-    void keepOnScreen();
     CalcShutdownSettings shutdownSettings() const;
 
     QAction* action(const QString& name) const { return actions_.at(name); }

@@ -4,6 +4,7 @@
 #include "engine/globals.h"
 #include "mainwindow/entry_box.h"
 #include "mainwindow/frmCalc.h"
+#include "mainwindow/screen_fit.h"
 
 #include <QTextDocument>
 #include <QTextOption>
@@ -80,10 +81,12 @@ void frmCalc::mnuWinMicroWindow_Click() {
     micro->setChecked(!micro->isChecked());
     if (micro->isChecked()) {
         writeNormalGeometry(services_.settings, twipsGeometry());
-        setTwipsGeometry(readMicroGeometry(services_.settings));
+        setTwipsGeometry(
+            fitToScreens(readMicroGeometry(services_.settings), availableScreenAreas()));
     } else {
         writeMicroGeometry(services_.settings, twipsGeometry());
-        setTwipsGeometry(readNormalGeometry(services_.settings));
+        setTwipsGeometry(
+            fitToScreens(readNormalGeometry(services_.settings), availableScreenAreas()));
     }
 }
 

@@ -5,13 +5,12 @@
 #include "mainwindow/entry_box.h"
 #include "mainwindow/frmCalc.h"
 #include "mainwindow/help_path.h"
+#include "mainwindow/screen_fit.h"
 #include "mainwindow/units.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace tallyrow {
 
@@ -45,8 +44,7 @@ void frmCalc::Form_Resize() {
 
 void frmCalc::restoreSettings() {
     const CalcStartSettings stored = readCalcStartSettings(services_.settings);
-    setTwipsGeometry(stored.atUnload);
-    keepOnScreen();
+    setTwipsGeometry(fitToScreens(stored.atUnload, availableScreenAreas()));
     modGlobals::glngTextBackColor = stored.textBackColor;
     shiftToggle_->setValue(stored.shiftDec == 1 ? 1 : 0);
     floatingToggle_->setValue(stored.floatingDec == 1 ? 1 : 0);
@@ -60,40 +58,6 @@ void frmCalc::restoreSettings() {
     padTapeItem_->setChecked(stored.padTape);
     storedMode_ = stored.mode;
     decBox_->setText(stored.places.toStdString());
-}
-
-// A place stored on a screen that is no longer there would put the window out of reach:
-// it comes back onto the nearest screen, keeping its size.
-void frmCalc::keepOnScreen() {
-    const QRect frame = frameGeometry();
-    QScreen* nearest = nullptr;
-    qint64 nearestDistance = 0;
-    for (QScreen* screen : QGuiApplication::screens()) {
-        const QRect area = screen->availableGeometry();
-        if (area.intersects(frame)) {
-            return;
-        }
-        const QPoint centre = frame.center();
-        const qint64 dx = std::max({area.left() - centre.x(), 0, centre.x() - area.right()});
-        const qint64 dy = std::max({area.top() - centre.y(), 0, centre.y() - area.bottom()});
-        const qint64 distance = dx * dx + dy * dy;
-        if (nearest == nullptr || distance < nearestDistance) {
-            nearest = screen;
-            nearestDistance = distance;
-        }
-    }
-    if (nearest == nullptr) {
-        return;
-    }
-    const QRect area = nearest->availableGeometry();
-    const int left = std::clamp(frame.left(), area.left(),
-                                std::max(area.left(), area.right() - frame.width() + 1));
-    const int top = std::clamp(frame.top(), area.top(),
-                               std::max(area.top(), area.bottom() - frame.height() + 1));
-    TwipsGeometry moved = twipsGeometry();
-    moved.left = static_cast<float>(pixelsToTwips(left));
-    moved.top = static_cast<float>(pixelsToTwips(top));
-    setTwipsGeometry(moved);
 }
 
 bool frmCalc::event(QEvent* event) {

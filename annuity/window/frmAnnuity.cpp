@@ -16,7 +16,7 @@ frmAnnuity::frmAnnuity(AnnuityServices services)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
-      services_(services), focus_(this) {
+      services_(services), focus_(this), outerFrame_(new OuterFrame(this)) {
     loadAnnuityPictures();
     setObjectName(QStringLiteral("frmAnnuity"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -42,13 +42,13 @@ frmAnnuity::frmAnnuity(AnnuityServices services)
 frmAnnuity::~frmAnnuity() = default;
 
 int frmAnnuity::twipsLeft() const {
-    return pixelsToTwips(frameGeometry().x());
+    return pixelsToTwips(outerFrame_->geometry().x());
 }
 int frmAnnuity::twipsTop() const {
-    return pixelsToTwips(frameGeometry().y());
+    return pixelsToTwips(outerFrame_->geometry().y());
 }
 void frmAnnuity::moveTwips(int left, int top) {
-    move(twipsToPixels(left), twipsToPixels(top));
+    outerFrame_->move(QPoint(twipsToPixels(left), twipsToPixels(top)));
 }
 
 TextBox* frmAnnuity::textBoxNamed(const QString& name) const {

@@ -8,6 +8,7 @@
 
 #include "annuity/window/annuity_host.h"
 #include "mainwindow/focus_tracker.h"
+#include "mainwindow/outer_frame.h"
 #include "mainwindow/qt_controls.h"
 #include "mainwindow/settings_store.h"
 
@@ -68,6 +69,7 @@ protected:
 private:
     AnnuityServices services_;
     FocusTracker focus_;
+    OuterFrame* outerFrame_ = nullptr;
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

@@ -21,7 +21,7 @@ program=$(realpath "$1")
 mode="$2"
 work=$(mktemp -d)
 [ -z "${KEEP_WORK:-}" ] || echo "work folder: $work" >&2
-trap 'kill "${app_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true; [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
+trap 'kill "${app_pid:-}" 2>/dev/null || true; stop_wm; kill "${xvfb_pid:-}" 2>/dev/null || true; [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -31,7 +31,9 @@ printf 'Top                    Top\r\n                  12.00   \r\n            
     >"$work/expected-tape"
 
 source "$here/xvfb_common.sh"
+# Under a window manager, as users run it: it frames, places and focuses the windows.
 start_xvfb
+start_wm openbox
 
 # A generic desktop: no desktop environment, session bus or browser setting of the machine
 # may decide which program opens the file.

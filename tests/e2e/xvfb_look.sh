@@ -22,8 +22,12 @@ export XDG_CONFIG_HOME="$work/config"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/tallyrow" "$XDG_CONFIG_HOME/qt6ct"
 chmod 700 "$XDG_RUNTIME_DIR"
-# The financial calculator's notes stay switched off: only its window is looked at.
-printf '[Annuity]\nMsgLoan=7\nMsgInv=7\nMsgStandard=7\n' >"$XDG_CONFIG_HOME/tallyrow/tallyrow.ini"
+# The financial calculator's notes stay switched off: only its window is looked at. The
+# stored outer size is the window manager's frame included: at the default 3525 twips a
+# 14 pt menu bar under a thick title bar leaves the bottom row of keys partly outside the
+# client area, so the window is stored taller to show the M + key whole.
+printf '[Settings]\nfrmCalcAtUnloadHeight=4500\n[Annuity]\nMsgLoan=7\nMsgInv=7\nMsgStandard=7\n' \
+    >"$XDG_CONFIG_HOME/tallyrow/tallyrow.ini"
 cat >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf" <<EOF
 [Appearance]
 color_scheme_path=/usr/share/qt6ct/colors/darker.conf

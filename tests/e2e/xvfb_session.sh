@@ -5,12 +5,14 @@
 set -euo pipefail
 program="$1"
 work=$(mktemp -d)
-trap 'kill "${xvfb_pid:-}" "${app_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "${app_pid:-}" 2>/dev/null || true; stop_wm; kill "${xvfb_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 source "$(dirname "$0")/xvfb_common.sh"
+# Under a window manager, as users run it: it frames, places and focuses the windows.
 start_xvfb
+start_wm openbox
 
 export XDG_CONFIG_HOME="$work/config"
 export XDG_RUNTIME_DIR="$work/runtime"
