@@ -63,12 +63,23 @@ class Session:
         environment.pop("QT_QPA_PLATFORM", None)
         self.process = subprocess.Popen([program], env=environment, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
-        found = run("timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                    str(self.process.pid), "--name", "^Calc Mode, Tallyrow$")
-        self.main = found.split()[0]
+        self.main = self.wait_for_main_window()
         xdotool("windowactivate", "--sync", self.main)
         time.sleep(0.4)
         self.bells_at_start = self.bell_count()
+
+    # One search at a time: xdotool's --sync search gives up with an X error when a window
+    # it looks at closes under it, as a starting program's and a window manager's do.
+    def wait_for_main_window(self):
+        for _ in range(200):
+            found = run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid),
+                        "--name", "^Calc Mode, Tallyrow$", check=False).split()
+            if found:
+                return found[0]
+            if self.process.poll() is not None:
+                break
+            time.sleep(0.1)
+        raise RuntimeError(f"{self.case['name']}: the main window did not appear")
 
     def bell_count(self):
         with open(self.bells) as counted:

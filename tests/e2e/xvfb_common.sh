@@ -15,27 +15,34 @@ start_xvfb() {
 # the manager has taken the screen (its check window is on the root). Sets wm_pid; call
 # stop_wm (or let the test's exit trap kill $wm_pid) to end it.
 start_wm() {
-    local name="$1"
-    case "$name" in
-    openbox)
-        openbox --sm-disable >"$work/wm.log" 2>&1 &
-        ;;
-    xfwm4)
-        # xfwm4 reads its settings over D-Bus: give it a private bus of its own, which
-        # ends with it.
-        dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 &
-        ;;
-    *) fail "unknown window manager $name" ;;
-    esac
-    wm_pid=$!
-    for _ in $(seq 1 100); do
-        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-            return 0
-        fi
-        kill -0 "$wm_pid" 2>/dev/null || fail "$name did not start: $(cat "$work/wm.log")"
-        sleep 0.1
+    local name="$1" attempt
+    # A manager started the instant the server is up may still fail to open the display
+    # when many tests start at once: a manager that ended before taking the screen is
+    # started again.
+    for attempt in 1 2 3; do
+        case "$name" in
+        openbox)
+            openbox --sm-disable >"$work/wm.log" 2>&1 &
+            ;;
+        xfwm4)
+            # xfwm4 reads its settings over D-Bus: give it a private bus of its own, which
+            # ends with it.
+            dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 &
+            ;;
+        *) fail "unknown window manager $name" ;;
+        esac
+        wm_pid=$!
+        for _ in $(seq 1 100); do
+            if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+                return 0
+            fi
+            kill -0 "$wm_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -0 "$wm_pid" 2>/dev/null && fail "$name did not take the screen"
+        sleep 0.5
     done
-    fail "$name did not take the screen"
+    fail "$name did not start: $(cat "$work/wm.log")"
 }
 
 stop_wm() {
@@ -52,13 +59,47 @@ stop_wm() {
     done
 }
 
+# The program's settings and runtime folders in $work, so that no run reads or writes the
+# user's own, and the real platform rather than the offscreen one a test runner may set.
+# Sets ini, the settings file's path.
+use_private_folders() {
+    export XDG_CONFIG_HOME="$work/config"
+    export XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -p "$XDG_CONFIG_HOME/tallyrow" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    unset QT_QPA_PLATFORM
+    ini="$XDG_CONFIG_HOME/tallyrow/tallyrow.ini"
+}
+
+# The program is still running.
+alive() {
+    kill -0 "$app_pid" 2>/dev/null
+}
+
+# Prints the id of the newest shown window whose title matches REGEX, waiting up to
+# SECONDS (20) while the program runs. One search at a time: xdotool's --sync search gives
+# up with an X error when a window it looks at closes under it, as a starting program's and
+# a window manager's windows do.
+wait_window() {
+    local regex="$1" found
+    for _ in $(seq 1 $((${2:-20} * 10))); do
+        found=$(xdotool search --onlyvisible --name "$regex" 2>/dev/null | tail -n 1) || true
+        if [ -n "$found" ]; then
+            echo "$found"
+            return 0
+        fi
+        alive || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
 # Starts PROGRAM [ARGUMENTS...] (the program, or a tracer with the program and its
 # arguments), waits for the main window and gives it the keyboard; sets app_pid and window.
 start_program() {
     "$@" >"$work/app.log" 2>&1 &
     app_pid=$!
-    window=$(timeout 20 xdotool search --sync --name '^Calc Mode, Tallyrow$' | head -n 1) ||
-        fail "the main window did not appear"
+    window=$(wait_window '^Calc Mode, Tallyrow$') || fail "the main window did not appear"
     xdotool windowfocus --sync "$window"
     sleep 0.3
 }

@@ -208,7 +208,7 @@ handoffs)
     # Without a window manager nothing gives the keyboard back to the main window.
     xdotool windowfocus --sync "$window"
     xdotool key --delay 150 alt+h h
-    timeout 10 xdotool search --sync --name '^Tallyrow Help$' >/dev/null ||
+    wait_window '^Tallyrow Help$' 10 >/dev/null ||
         fail "the help window did not open"
     # Ending the program (strace's child) ends the trace with it.
     pkill -TERM -P "$app_pid"

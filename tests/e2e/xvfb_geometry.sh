@@ -23,11 +23,7 @@ source "$(dirname "$0")/xvfb_common.sh"
 start_xvfb
 start_wm "$manager"
 
-export XDG_CONFIG_HOME="$work/config"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/tallyrow" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-ini="$XDG_CONFIG_HOME/tallyrow/tallyrow.ini"
+use_private_folders
 
 # Places that are not whole pixels (500 twips is 33.3 pixels) and a window that is not the
 # default size, so that neither rounding nor a default can hide a drift.
@@ -157,7 +153,7 @@ for run in $(seq 1 "$runs"); do
         [ "$back" = "$shown" ] || fail "run $run: after the micro window the frame is $back, was $shown"
         # The financial calculator opens where it was closed, and is closed where it is.
         xdotool key --delay 150 alt+w f Return
-        annuity=$(timeout 10 xdotool search --sync --name '^Loan Annuities$' | head -n 1) ||
+        annuity=$(wait_window '^Loan Annuities$' 10) ||
             fail "run $run: the financial calculator did not open"
         wait_framed "$annuity"
         placed=$(outer_frame "$annuity" | cut -d' ' -f1,2)

@@ -27,12 +27,8 @@ source "$(dirname "$0")/xvfb_windows.sh"
 start_xvfb
 start_wm "$manager"
 
-unset XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORM
-export XDG_CONFIG_HOME="$work/config"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_CONFIG_HOME/tallyrow" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-ini="$XDG_CONFIG_HOME/tallyrow/tallyrow.ini"
+unset XDG_CURRENT_DESKTOP DESKTOP_SESSION
+use_private_folders
 # Pad Tape on, so that Copy Entire Tape shows no hint.
 cat >"$ini" <<'EOF'
 [Settings]

@@ -18,10 +18,8 @@ source "$here/xvfb_common.sh"
 start_xvfb
 start_wm "$wm"
 
-export XDG_CONFIG_HOME="$work/config"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/tallyrow" "$XDG_CONFIG_HOME/qt6ct"
-chmod 700 "$XDG_RUNTIME_DIR"
+use_private_folders
+mkdir -p "$XDG_CONFIG_HOME/qt6ct"
 # The financial calculator's notes stay switched off: only its window is looked at. The
 # stored outer size is the window manager's frame included: at the default 3525 twips a
 # 14 pt menu bar under a thick title bar leaves the bottom row of keys partly outside the
@@ -67,7 +65,7 @@ check text "$work/memory.xwd" $((client_x + 3)) $((client_y + 163)) 27 19
 
 # The financial calculator, with the focus in its rate field (120, 2400 twips).
 xdotool key --delay 100 alt+w f Return
-annuity=$(timeout 10 xdotool search --sync --name '^Loan Annuities$' | head -n 1) ||
+annuity=$(wait_window '^Loan Annuities$' 10) ||
     fail "the financial calculator did not open"
 sleep 0.5
 xdotool type --delay 30 '360'

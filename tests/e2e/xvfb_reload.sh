@@ -23,11 +23,8 @@ source "$(dirname "$0")/xvfb_windows.sh"
 start_xvfb
 start_wm "$manager"
 
-unset XDG_CURRENT_DESKTOP DESKTOP_SESSION QT_QPA_PLATFORM
-export XDG_CONFIG_HOME="$work/config"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_CONFIG_HOME/tallyrow" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+unset XDG_CURRENT_DESKTOP DESKTOP_SESSION
+use_private_folders
 # A loan ready to calculate, the note already switched off, the calculator beside the main
 # window, and an editor that opens nothing.
 cat >"$XDG_CONFIG_HOME/tallyrow/tallyrow.ini" <<'EOF'

@@ -14,10 +14,7 @@ source "$(dirname "$0")/xvfb_common.sh"
 start_xvfb
 start_wm openbox
 
-export XDG_CONFIG_HOME="$work/config"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
+use_private_folders
 start_program "$program"
 
 # 12 + 3 Enter (the total opens the Modes menu again), then adding-machine mode and
@@ -35,7 +32,6 @@ done
 kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after File Exit"
 wait "$app_pid" || fail "the program exited with an error: $(cat "$work/app.log")"
 
-ini="$XDG_CONFIG_HOME/tallyrow/tallyrow.ini"
 [ -f "$ini" ] || fail "no settings file at $ini"
 expect() {
     grep -qx "$1" "$ini" || fail "settings lack '$1':"$'\n'"$(cat "$ini")"

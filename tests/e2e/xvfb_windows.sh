@@ -1,27 +1,6 @@
 # Sourced by the Xvfb tests after xvfb_common.sh: finding the program's windows and
 # pointing at their controls. Needs $work, $app_pid and a fail function.
 
-# The program is still running.
-alive() {
-    kill -0 "$app_pid" 2>/dev/null
-}
-
-# Prints the id of the newest shown window whose title matches REGEX, waiting up to
-# SECONDS (20).
-wait_window() {
-    local regex="$1" found
-    for _ in $(seq 1 $((${2:-20} * 10))); do
-        found=$(xdotool search --onlyvisible --name "$regex" 2>/dev/null | tail -n 1) || true
-        if [ -n "$found" ]; then
-            echo "$found"
-            return 0
-        fi
-        alive || return 1
-        sleep 0.1
-    done
-    return 1
-}
-
 # Waits up to 10 s until window ID is no longer shown.
 wait_gone() {
     local id="$1"
