@@ -83,6 +83,7 @@ int amountScale(std::initializer_list<double> amounts) {
     return largest == 0 ? 0 : -std::ilogb(largest);
 }
 
+// The payment with its timing factor, p (1 + r t), rounded once.
 double timedPayment(double p, double r, int t) {
     return t != 0 ? std::fma(p, r, p) : p;
 }
