@@ -1,6 +1,7 @@
+#include "annuity/answer_checks.h"
+#include "annuity/extended_arithmetic.h"
 #include "annuity/financial_functions.h"
-
-#include "engine/runtime_failure.h"
+#include "annuity/rate_special_roots.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,471 +10,11 @@
 #include <optional>
 #include <utility>
 
-// How the functions stay accurate:
-//
-// - (1+r)^n is never formed as a power. Its logarithm L = n ln(1+r) is carried as an
-//   unevaluated sum of two doubles (about 106 bits), because an error of one unit in the
-//   last place of L is an error of |L| units in (1+r)^n; with L itself nearly exact,
-//   (1+r)^n and (1+r)^n - 1 = expm1(L) are as good as exp and expm1.
-// - ((1+r)^n - 1)/r is expm1(L)/r, which keeps every digit at rates far below the last digit
-//   of 1 + r (1e-12 a period), where the difference (1+r)^n - 1 would keep none.
-// - Where L > 0 the equation is divided through by (1+r)^n and worked with
-//   (1 - (1+r)^-n)/r, which cannot overflow; where L < 0 it is used as it stands. So a
-//   growth factor beyond a double never reaches a result that is itself finite.
-// - PMT, PV, FV and NPER carry each amount with its binary exponent apart (Scaled below), so
-//   that neither an enormous amount, a tiny one grown by a huge factor, nor one far smaller
-//   than the others overflows or vanishes on the way to an answer that fits. RATE does not
-//   depend on the scale of the amounts: it scales them together by a power of two (exact)
-//   so that the largest is near 1.
-// - NPER sums each end of its ratio from exact products, so that a balance next to the
-//   payment over the rate keeps the digits of the difference.
-// - RATE writes its equation near a rate of 0 around its value there, so that a root near 0
-//   keeps its digits relative to itself.
-// - Sums that may cancel are formed with std::fma, which rounds once.
-//
-// The build keeps floating-point contraction off for this file (see CMakeLists.txt): the
-// error-free sums below depend on every operation being rounded as written.
-
-namespace tallyrow {
-
-namespace {
-
-constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-[[noreturn]] void noFiniteAnswer() {
-    throw RuntimeFailure(RuntimeFailure::InvalidArgument);
-}
-
-// An answer computed from finite arguments: infinite means it lies beyond a double; NaN
-// can only come from a degenerate argument and means there is no answer.
-double finiteAnswer(double value) {
-    if (std::isnan(value)) {
-        noFiniteAnswer();
-    }
-    if (std::isinf(value)) {
-        throw RuntimeFailure(RuntimeFailure::Overflow);
-    }
-    return value;
-}
-
-void requireFinite(std::initializer_list<double> values) {
-    for (const double value : values) {
-        if (!std::isfinite(value)) {
-            noFiniteAnswer();
-        }
-    }
-}
-
-// A rate of -100 % a period or below leaves nothing to grow or discount: (1+r)^n is zero
-// or has no real value for a fractional n.
-void requireRate(double r) {
-    if (!(r > -1)) {
-        noFiniteAnswer();
-    }
-}
-
-// The power of two that brings the largest amount near 1; 0 when all are zero.
-int amountScale(std::initializer_list<double> amounts) {
-    double largest = 0;
-    for (const double amount : amounts) {
-        largest = std::max(largest, std::fabs(amount));
-    }
-    return largest == 0 ? 0 : -std::ilogb(largest);
-}
-
-// -------------------------------------------------------------------------------------------
-// Double-double arithmetic: hi + lo with |lo| at most half a unit in the last place of hi.
-
-struct Pair {
-    double hi = 0;
-    double lo = 0;
-};
-
-Pair twoSum(double a, double b) {
-    const double sum = a + b;
-    const double bPart = sum - a;
-    return {sum, (a - (sum - bPart)) + (b - bPart)};
-}
-
-// For |a| >= |b|.
-Pair quickTwoSum(double a, double b) {
-    const double sum = a + b;
-    return {sum, b - (sum - a)};
-}
-
-Pair twoProduct(double a, double b) {
-    const double product = a * b;
-    return {product, std::fma(a, b, -product)};
-}
-
-Pair operator+(Pair a, Pair b) {
-    Pair sum = twoSum(a.hi, b.hi);
-    const Pair low = twoSum(a.lo, b.lo);
-    sum.lo += low.hi;
-    sum = quickTwoSum(sum.hi, sum.lo);
-    sum.lo += low.lo;
-    return quickTwoSum(sum.hi, sum.lo);
-}
-
-Pair operator-(Pair a) {
-    return {-a.hi, -a.lo};
-}
-
-Pair operator*(Pair a, Pair b) {
-    Pair product = twoProduct(a.hi, b.hi);
-    product.lo += a.hi * b.lo + a.lo * b.hi;
-    return quickTwoSum(product.hi, product.lo);
-}
-
-Pair operator/(Pair a, Pair b) {
-    const double q1 = a.hi / b.hi;
-    Pair rest = a + -(b * Pair{q1, 0});
-    const double q2 = rest.hi / b.hi;
-    rest = rest + -(b * Pair{q2, 0});
-    const double q3 = rest.hi / b.hi;
-    return quickTwoSum(q1, q2) + Pair{q3, 0};
-}
-
-// ln 2 to about 107 bits.
-constexpr Pair kLn2 = {0x1.62e42fefa39efp-1, 0x1.abc9e3b39803fp-56};
-// ln 2 split so that j times the first part is exact for |j| < 2^21 (Cody and Waite).
-constexpr double kLn2Head = 0x1.62e42feep-1;
-constexpr double kLn2Tail = 0x1.a39ef35793c76p-33;
-constexpr double kSqrtHalf = 0.70710678118654752440;
-
-// ln(1 + r) for r > -1 to about 106 bits.
-Pair log1pPair(double r) {
-    if (std::fabs(r) < 1e-20) {
-        // r - r^2/2; the next term is below the last bit of the pair.
-        return {r, -0.5 * r * r};
-    }
-    // 1 + r = m 2^k with m in [sqrt(1/2), sqrt(2)), both parts exact.
-    const Pair u = twoSum(1.0, r);
-    int k = 0;
-    static_cast<void>(std::frexp(u.hi, &k));
-    if (std::ldexp(u.hi, -k) < kSqrtHalf) {
-        --k;
-    }
-    const Pair m = {std::ldexp(u.hi, -k), std::ldexp(u.lo, -k)};
-    // ln m = 2 atanh z with z = (m - 1)/(m + 1), |z| <= 0.1716; m.hi - 1 is exact.
-    const Pair z = (Pair{m.hi - 1.0, 0} + Pair{m.lo, 0}) / (twoSum(m.hi, 1.0) + Pair{m.lo, 0});
-    const Pair w = z * z;
-    // atanh z / z = sum of w^j / (2j + 1); enough terms for 2^-110.
-    const int terms =
-        w.hi < 1e-300 ? 0 : static_cast<int>(std::ceil(-76.3 / std::log(w.hi))); // <= 22
-    Pair series = Pair{1, 0} / Pair{2.0 * terms + 1, 0};
-    for (int j = terms - 1; j >= 0; --j) {
-        series = series * w + Pair{1, 0} / Pair{2.0 * j + 1, 0};
-    }
-    return Pair{static_cast<double>(k), 0} * kLn2 + Pair{2, 0} * z * series;
-}
-
-// n ln(1 + r) as a pair; an n ln(1+r) beyond a double keeps its infinity.
-Pair growthExponent(double r, double n) {
-    if (r == 0) {
-        return {};
-    }
-    const Pair l = log1pPair(r);
-    const Pair exponent = Pair{n, 0} * l;
-    if (!std::isfinite(exponent.hi)) {
-        return {n * l.hi, 0};
-    }
-    return exponent;
-}
-
-// c e^L, with e^L split into 2^j e^red (|red| <= ln2/2) so that neither an intermediate
-// power nor the amount overflows before the product is known.
-double scaledExp(Pair exponent, double c) {
-    if (c == 0) {
-        return c; // nothing grows, however far
-    }
-    if (!std::isfinite(c) || std::isnan(exponent.hi)) {
-        return c * std::exp(exponent.hi);
-    }
-    // Beyond +-1500 the product overflows or vanishes for every finite c.
-    if (exponent.hi > 1500) {
-        return std::copysign(kInfinity, c);
-    }
-    if (exponent.hi < -1500) {
-        return std::copysign(0.0, c);
-    }
-    const double j = std::nearbyint(exponent.hi / kLn2.hi);
-    const double reduced = ((exponent.hi - j * kLn2Head) - j * kLn2Tail) + exponent.lo;
-    int e = 0;
-    const double mantissa = std::frexp(c, &e);
-    return std::ldexp(mantissa * std::exp(reduced), e + static_cast<int>(j));
-}
-
-// The growth of one unit over n periods at the rate r, in the forms the functions need.
-struct Growth {
-    Pair exponent;     // L = n ln(1+r)
-    bool flat = false; // L below every digit: (1+r)^n is 1
-    double g = 1;      // (1+r)^n, may be infinite
-    double h = 1;      // (1+r)^-n, may be infinite
-    double E = 0;      // (1+r)^n - 1
-    double D = 0;      // 1 - (1+r)^-n
-    double A = 0;      // ((1+r)^n - 1)/r: what payments at the end grow to, finite when L <= 0
-    double B = 0;      // (1 - (1+r)^-n)/r: what they are worth today, finite when L >= 0
-};
-
-// (e^L - 1) and (1 - e^-L) for L of either size.
-void growthDifferences(Pair L, double g, double h, double& E, double& D) {
-    if (std::fabs(L.hi) < 1) {
-        // expm1 keeps the digits that g - 1 cancels; the low part of L moves it along its
-        // slope e^L.
-        E = std::fma(std::exp(L.hi), L.lo, std::expm1(L.hi));
-        D = std::fma(std::exp(-L.hi), L.lo, -std::expm1(-L.hi));
-    } else {
-        E = g - 1;
-        D = 1 - h;
-    }
-}
-
-Growth growthOf(double r, double n) {
-    Growth q;
-    q.exponent = growthExponent(r, n);
-    const Pair& L = q.exponent;
-    if (std::fabs(L.hi) < 1e-290) {
-        // ((1+r)^n - 1)/r = n ln(1+r)/r (1 + L/2 + ...), and L/2 is below every digit.
-        q.flat = true;
-        const double perPeriod = r == 0 ? 1.0 : log1pPair(r).hi / r;
-        q.A = q.B = n * perPeriod;
-        q.E = q.D = L.hi;
-        return q;
-    }
-    q.g = scaledExp(L, 1.0);
-    q.h = scaledExp(-L, 1.0);
-    growthDifferences(L, q.g, q.h, q.E, q.D);
-    q.A = q.E / r;
-    q.B = q.D / r;
-    return q;
-}
-
-// -------------------------------------------------------------------------------------------
-// Amounts with their exponent kept apart: m 2^e. Tiny amounts grown by a huge factor, or huge
-// ones discounted by a tiny one, give answers that fit in a double although the amount, the
-// factor or their product on the way does not; and amounts far apart in size each keep their
-// digits (a common scale would push the smaller ones below the smallest double).
-
-struct Scaled {
-    double m = 0; // 0, or 0.5 <= |m| < 1
-    int e = 0;
-};
-
-Scaled scaled(double x) {
-    Scaled s;
-    s.m = std::frexp(x, &s.e);
-    return s;
-}
-
-Scaled shifted(Scaled s, int by) {
-    if (s.m != 0) {
-        s.e += by;
-    }
-    return s;
-}
-
-double toDouble(Scaled s) {
-    return std::ldexp(s.m, s.e);
-}
-
-Scaled operator*(Scaled a, double x) {
-    const Scaled b = scaled(x);
-    return shifted(scaled(a.m * b.m), a.e + b.e);
-}
-
-Scaled operator/(Scaled a, Scaled b) {
-    return shifted(scaled(a.m / b.m), a.e - b.e);
-}
-
-Scaled operator/(Scaled a, double x) {
-    return a / scaled(x);
-}
-
-// Rounded once, in the frame of the larger term; a term more than 1100 binary places below
-// the other is below its last digit.
-Scaled operator+(Scaled a, Scaled b) {
-    if (a.m == 0) {
-        return b;
-    }
-    if (b.m == 0) {
-        return a;
-    }
-    if (a.e < b.e) {
-        std::swap(a, b);
-    }
-    if (a.e - b.e > 1100) {
-        return a;
-    }
-    return shifted(scaled(a.m + std::ldexp(b.m, b.e - a.e)), a.e);
-}
-
-// a e^L, with e^L split into 2^j e^red (|red| <= ln2/2).
-Scaled grown(Scaled a, Pair exponent) {
-    if (a.m == 0) {
-        return a; // nothing grows, however far
-    }
-    // Beyond +-4000 the product overflows or vanishes for every amount and every factor the
-    // functions multiply it by; the exponent is kept far enough out to say so.
-    if (exponent.hi > 4000) {
-        return shifted(a, 8000);
-    }
-    if (exponent.hi < -4000) {
-        return shifted(a, -8000);
-    }
-    const double j = std::nearbyint(exponent.hi / kLn2.hi);
-    const double reduced = ((exponent.hi - j * kLn2Head) - j * kLn2Tail) + exponent.lo;
-    return shifted(scaled(a.m * std::exp(reduced)), a.e + static_cast<int>(j));
-}
-
-// The payment with its timing factor, p (1 + r t), rounded once.
-Scaled timedPayment(Scaled p, double r, int t) {
-    return t != 0 ? shifted(scaled(std::fma(p.m, r, p.m)), p.e) : p;
-}
-
-double timedPayment(double p, double r, int t) {
-    return t != 0 ? std::fma(p, r, p) : p;
-}
-
-// a + the sum of the products b c, from the exact products, rounded once: the ends of the
-// ratio NPER takes cancel where the balance nearly equals the payment over the rate, and
-// products rounded apart could leave a difference of exactly 0.
-Scaled exactSum(std::initializer_list<std::pair<double, double>> products, double a) {
-    int top = a == 0 ? std::numeric_limits<int>::min() : std::ilogb(a);
-    for (const auto& [b, c] : products) {
-        if (b != 0 && c != 0) {
-            top = std::max(top, std::ilogb(b) + std::ilogb(c));
-        }
-    }
-    if (top == std::numeric_limits<int>::min()) {
-        return {};
-    }
-    Pair sum = {std::ldexp(a, -top), 0};
-    for (const auto& [b, c] : products) {
-        if (b == 0 || c == 0) {
-            continue;
-        }
-        const int eb = std::ilogb(b);
-        const int ec = std::ilogb(c);
-        const Pair product = twoProduct(std::ldexp(b, -eb), std::ldexp(c, -ec));
-        const int shift = eb + ec - top;
-        sum = sum + Pair{std::ldexp(product.hi, shift), std::ldexp(product.lo, shift)};
-    }
-    return shifted(scaled(sum.hi), top);
-}
-
-// Whether each value is 0 or lies between 2^-200 and 2^200: then the products of two, their
-// sums and the ratio of two such sums are normal doubles.
-bool ordinarySizes(std::initializer_list<double> values) {
-    for (const double x : values) {
-        if (x != 0 && !(std::fabs(x) < 0x1p200 && std::fabs(x) > 0x1p-200)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// (1+r)^n would have to be zero, infinite or negative: no term reaches the balance.
-void requireGrowth(double num, double den) {
-    if (num == 0 || den == 0 || (num < 0) != (den < 0)) {
-        noFiniteAnswer();
-    }
-}
-
-// ln((1+r)^n) from (1+r)^n = num/den, num = p (1 + r t) - f r and den = p (1 + r t) + v r,
-// as log1p(x) with x = num/den - 1 = -r (f + v)/den where the ratio is near 1: written
-// without the difference, which cancels at small rates.
-double logOfGrowth(double r, double p, double v, double f, int t) {
-    const double pt = t != 0 ? p : 0.0;
-    if (ordinarySizes({r, p, v, f})) {
-        const double num = (Pair{p, 0} + twoProduct(pt, r) + twoProduct(-f, r)).hi;
-        const double den = (Pair{p, 0} + twoProduct(pt, r) + twoProduct(v, r)).hi;
-        requireGrowth(num, den);
-        const double x = -r * (f + v) / den;
-        return std::fabs(x) < 0.5 ? std::log1p(x) : std::log(num / den);
-    }
-    const Scaled num = exactSum({{pt, r}, {-f, r}}, p);
-    const Scaled den = exactSum({{pt, r}, {v, r}}, p);
-    requireGrowth(num.m, den.m);
-    const double x = -toDouble((scaled(f) + scaled(v)) * r / den);
-    if (std::fabs(x) < 0.5) {
-        return std::log1p(x);
-    }
-    const Scaled ratio = num / den;
-    return std::log(std::fabs(ratio.m)) + ratio.e * kLn2.hi;
-}
-
-} // namespace
-
-double PMT(double r, double n, double v, double f, int t) {
-    requireFinite({r, n, v, f});
-    requireRate(r);
-    if (n == 0) {
-        noFiniteAnswer(); // no period to pay in
-    }
-    const Growth q = growthOf(r, n);
-    const double timing = t != 0 ? 1 + r : 1;
-    Scaled p;
-    if (q.flat || q.exponent.hi < 0) {
-        p = (grown(scaled(v), q.exponent) + scaled(f)) / (timing * q.A);
-    } else {
-        // Divided through by (1+r)^n: tends to -v r/(1 + r t) as the term grows.
-        p = (grown(scaled(f), -q.exponent) + scaled(v)) / (timing * q.B);
-    }
-    return finiteAnswer(-toDouble(p));
-}
-
-double FV(double r, double n, double p, double v, int t) {
-    requireFinite({r, n, p, v});
-    requireRate(r);
-    const Growth q = growthOf(r, n);
-    const Scaled pk = timedPayment(scaled(p), r, t);
-    Scaled f;
-    if (q.flat) {
-        f = pk * q.A + scaled(v);
-    } else if (q.exponent.hi < 0) {
-        f = grown(scaled(v), q.exponent) + pk * q.A;
-    } else {
-        // The value today grown by (1+r)^n, so that only a future value beyond a double
-        // overflows.
-        f = grown(pk * q.B + scaled(v), q.exponent);
-    }
-    return finiteAnswer(-toDouble(f));
-}
-
-double PV(double r, double n, double p, double f, int t) {
-    requireFinite({r, n, p, f});
-    requireRate(r);
-    const Growth q = growthOf(r, n);
-    const Scaled pk = timedPayment(scaled(p), r, t);
-    Scaled v;
-    if (q.flat) {
-        v = pk * q.A + scaled(f);
-    } else if (q.exponent.hi > 0) {
-        v = grown(scaled(f), -q.exponent) + pk * q.B;
-    } else {
-        // The value at the end discounted by (1+r)^-n, which may exceed a double.
-        v = grown(pk * q.A + scaled(f), -q.exponent);
-    }
-    return finiteAnswer(-toDouble(v));
-}
-
-double NPER(double r, double p, double v, double f, int t) {
-    requireFinite({r, p, v, f});
-    requireRate(r);
-    if (r == 0) {
-        if (p == 0) {
-            noFiniteAnswer(); // nothing is paid and nothing grows
-        }
-        return finiteAnswer(-toDouble((scaled(v) + scaled(f)) / p));
-    }
-    return finiteAnswer(logOfGrowth(r, p, v, f, t) / log1pPair(r).hi);
-}
-
-// -------------------------------------------------------------------------------------------
-// RATE
+// RATE does not depend on the scale of the amounts: it scales them together by a power of
+// two (exact) so that the largest is near 1. It writes its equation near a rate of 0 around
+// its value there, so that a root near 0 keeps its digits relative to itself. Where the
+// equation has a root in closed form (no payment, or a line) it takes that root
+// (rate_special_roots.cpp); otherwise it searches:
 //
 // The equation is solved in its payment form
 //
@@ -519,8 +60,33 @@ double NPER(double r, double p, double v, double f, int t) {
 // as its limit there plus terms that vanish, so that a residual shrinking towards a limit of
 // zero as the rate drifts to -1 keeps its full size against the noise and is never taken for
 // a root.
+//
+// The build keeps floating-point contraction off for this file (see CMakeLists.txt): the
+// error-free sums depend on every operation being rounded as written.
+
+namespace tallyrow {
 
 namespace {
+
+using namespace detail;
+
+constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// The power of two that brings the largest amount near 1; 0 when all are zero.
+int amountScale(std::initializer_list<double> amounts) {
+    double largest = 0;
+    for (const double amount : amounts) {
+        largest = std::max(largest, std::fabs(amount));
+    }
+    return largest == 0 ? 0 : -std::ilogb(largest);
+}
+
+// The payment with its timing factor, p (1 + r t), rounded once.
+double timedPayment(double p, double r, int t) {
+    return t != 0 ? std::fma(p, r, p) : p;
+}
 
 constexpr double kStartRate = 0.1;
 constexpr int kMaxSteps = 200;
@@ -912,38 +478,13 @@ RateSolution solveRate(double n, double p, double v, double f, int t) {
     f = std::ldexp(f, scale);
     const double timing = t != 0 ? 1.0 : 0.0;
     if (p == 0) {
-        // v (1+r)^n + f = 0: one growth factor, -f/v, when it is positive, here as 1 + x with
-        // x = -(f + v)/v, which keeps the digits of a growth near 1. (The search below would
-        // meet terms that underflow to an exact zero with nothing to balance.)
-        if (v == 0 || f == 0) {
-            noFiniteAnswer();
-        }
-        const double x = -(f + v) / v;
-        if (!(x > -1)) {
-            noFiniteAnswer();
-        }
-        const double r = std::expm1(std::log1p(x) / n);
-        if (!(r > -1)) {
-            noFiniteAnswer(); // nearer -1 than any double
-        }
-        return {finiteAnswer(r), 0};
+        return {rateWithoutPayments(n, v, f), 0};
     }
     if (v == 0 && f == 0) {
         noFiniteAnswer(); // payments alone grow to nothing but themselves
     }
     if (n == 1 || v + f == 0) {
-        // Phi is a line: (v + p t) r + (v + f + p) for one period, (v + p t) r + p when the
-        // present and future values cancel.
-        const double constant = n == 1 ? v + f + p : p;
-        const double slope = v + p * timing;
-        if (slope == 0) {
-            noFiniteAnswer();
-        }
-        const double r = -constant / slope;
-        if (!(r > -1)) {
-            noFiniteAnswer();
-        }
-        return {finiteAnswer(r), 0};
+        return {rateOnLine(n, p, v, f, timing), 0};
     }
     RateSearch search(n, p, v, f, t);
     const std::optional<double> r = search.run();
