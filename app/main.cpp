@@ -3,10 +3,10 @@
 
 #include "app/command_line.h"
 #include "app/program.h"
+#include "gui/qt_controls.h"
 #include "mainwindow/desktop_programs.h"
-#include "mainwindow/qt_controls.h"
-#include "mainwindow/settings_store.h"
 #include "mainwindow/tape_file.h"
+#include "settings/settings_store.h"
 
 #include <QApplication>
 

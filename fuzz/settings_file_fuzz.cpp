@@ -3,9 +3,9 @@
 // program's own writes into the same file, reads back from the disk the same.
 
 #include "annuity/configurations.h"
-#include "annuity/window/annuity_settings.h"
-#include "mainwindow/calc_settings.h"
-#include "mainwindow/settings_store.h"
+#include "settings/annuity_settings.h"
+#include "settings/calc_settings.h"
+#include "settings/settings_store.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 
 #include "engine/memory/memory_controls.h"
 #include "mainwindow/frmCalc.h"
-#include "mainwindow/settings_store.h"
+#include "settings/settings_store.h"
 
 #include <QApplication>
 #include <QDir>

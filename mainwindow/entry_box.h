@@ -4,7 +4,7 @@
 // paste or a command of the box's own context menu changes the text behind the keyboard's
 // back; the window checks the result when the mouse is done with it.
 
-#include "mainwindow/box_menu.h"
+#include "gui/box_menu.h"
 
 #include <QLineEdit>
 

@@ -1,9 +1,9 @@
 #include "mainwindow/frmAbout.h"
 
+#include "gui/layout_font.h"
+#include "gui/units.h"
 #include "mainwindow/app_info.h"
 #include "mainwindow/desktop_programs.h"
-#include "mainwindow/layout_font.h"
-#include "mainwindow/units.h"
 
 #include <QFileInfo>
 #include <QPainter>

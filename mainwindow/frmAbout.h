@@ -5,8 +5,8 @@
 // main window while it is open, loaded anew each time.
 
 #include "engine/controls.h"
-#include "mainwindow/focus_tracker.h"
-#include "mainwindow/qt_controls.h"
+#include "gui/focus_tracker.h"
+#include "gui/qt_controls.h"
 
 #include <QDialog>
 #include <QIcon>

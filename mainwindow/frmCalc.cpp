@@ -1,8 +1,8 @@
 #include "mainwindow/frmCalc.h"
 
+#include "gui/units.h"
 #include "mainwindow/app_icon.h"
 #include "mainwindow/entry_box.h"
-#include "mainwindow/units.h"
 
 #include <QApplication>
 #include <QShortcut>

@@ -7,11 +7,11 @@
 // frmCalc_export.cpp the tape's way out and the Help menu.
 
 #include "engine/calc_engine.h"
-#include "mainwindow/box_menu.h"
-#include "mainwindow/calc_settings.h"
-#include "mainwindow/focus_tracker.h"
-#include "mainwindow/outer_frame.h"
-#include "mainwindow/qt_controls.h"
+#include "gui/box_menu.h"
+#include "gui/focus_tracker.h"
+#include "gui/outer_frame.h"
+#include "gui/qt_controls.h"
+#include "settings/calc_settings.h"
 
 #include <QLabel>
 #include <QMainWindow>

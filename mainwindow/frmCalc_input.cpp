@@ -1,8 +1,8 @@
 // Keys and mouse of the main window's boxes, routed to the engine's handlers.
 
+#include "gui/key_translation.h"
 #include "mainwindow/entry_box.h"
 #include "mainwindow/frmCalc.h"
-#include "mainwindow/key_translation.h"
 
 #include "engine/keys.h"
 

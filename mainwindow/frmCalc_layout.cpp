@@ -1,9 +1,9 @@
 // The main window's controls, menus and tape layout. Places and sizes are in twips.
 
+#include "gui/layout_font.h"
+#include "gui/units.h"
 #include "mainwindow/entry_box.h"
 #include "mainwindow/frmCalc.h"
-#include "mainwindow/layout_font.h"
-#include "mainwindow/units.h"
 
 #include <QMenuBar>
 #include <QRegularExpressionValidator>

@@ -2,9 +2,9 @@
 // focus-colour command on the "Dec" label.
 
 #include "engine/globals.h"
+#include "gui/screen_fit.h"
 #include "mainwindow/entry_box.h"
 #include "mainwindow/frmCalc.h"
-#include "mainwindow/screen_fit.h"
 
 #include <QTextDocument>
 #include <QTextOption>

@@ -2,11 +2,11 @@
 // applies them, and shutdown.
 
 #include "engine/globals.h"
+#include "gui/screen_fit.h"
+#include "gui/units.h"
 #include "mainwindow/entry_box.h"
 #include "mainwindow/frmCalc.h"
 #include "mainwindow/help_path.h"
-#include "mainwindow/screen_fit.h"
-#include "mainwindow/units.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

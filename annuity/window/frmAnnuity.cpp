@@ -1,7 +1,7 @@
 #include "annuity/window/frmAnnuity.h"
 
 #include "annuity/configurations.h"
-#include "mainwindow/units.h"
+#include "gui/units.h"
 
 #include <QShortcut>
 

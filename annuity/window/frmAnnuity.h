@@ -7,10 +7,10 @@
 // frmAnnuity_settings.cpp loading and unloading.
 
 #include "annuity/window/annuity_host.h"
-#include "mainwindow/focus_tracker.h"
-#include "mainwindow/outer_frame.h"
-#include "mainwindow/qt_controls.h"
-#include "mainwindow/settings_store.h"
+#include "gui/focus_tracker.h"
+#include "gui/outer_frame.h"
+#include "gui/qt_controls.h"
+#include "settings/settings_store.h"
 
 #include <QGroupBox>
 #include <QLabel>

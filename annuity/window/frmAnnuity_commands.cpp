@@ -3,10 +3,10 @@
 #include "annuity/calculate.h"
 #include "annuity/configurations.h"
 #include "annuity/print_to_tape.h"
-#include "annuity/window/annuity_settings.h"
 #include "annuity/window/frmAnnuity.h"
 #include "engine/globals.h"
 #include "engine/runtime_failure.h"
+#include "settings/annuity_settings.h"
 
 namespace tallyrow {
 

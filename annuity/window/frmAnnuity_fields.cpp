@@ -7,8 +7,8 @@
 #include "engine/globals.h"
 #include "engine/keys.h"
 #include "engine/runtime_failure.h"
-#include "mainwindow/box_menu.h"
-#include "mainwindow/key_translation.h"
+#include "gui/box_menu.h"
+#include "gui/key_translation.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,8 +3,8 @@
 #include "annuity/configurations.h"
 #include "annuity/window/annuity_field.h"
 #include "annuity/window/frmAnnuity.h"
-#include "mainwindow/layout_font.h"
-#include "mainwindow/units.h"
+#include "gui/layout_font.h"
+#include "gui/units.h"
 
 namespace tallyrow {
 

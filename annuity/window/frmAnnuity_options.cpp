@@ -6,7 +6,7 @@
 
 #include "annuity/window/frmAnnuity.h"
 #include "engine/keys.h"
-#include "mainwindow/key_translation.h"
+#include "gui/key_translation.h"
 
 #include <QKeyEvent>
 

@@ -1,9 +1,9 @@
 // Loading and unloading: the window opens in the configuration the menu asked for, beside
 // the main window or where it was last closed, with the fields as they were left.
 
-#include "annuity/window/annuity_settings.h"
 #include "annuity/window/frmAnnuity.h"
 #include "engine/globals.h"
+#include "settings/annuity_settings.h"
 
 #include <QCloseEvent>
 

@@ -5,7 +5,7 @@
 #include "app/program.h"
 #include "engine/globals.h"
 #include "engine/memory/memory_controls.h"
-#include "mainwindow/settings_store.h"
+#include "settings/settings_store.h"
 
 #include <QApplication>
 #include <QColorDialog>

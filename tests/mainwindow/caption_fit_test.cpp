@@ -8,8 +8,8 @@
 #include "app/program.h"
 #include "engine/globals.h"
 #include "engine/memory/memory_controls.h"
+#include "gui/units.h"
 #include "mainwindow/frmAbout.h"
-#include "mainwindow/units.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -4,12 +4,12 @@
 // the help window's pages.
 
 #include "engine/memory/memory_controls.h"
+#include "gui/units.h"
 #include "mainwindow/app_info.h"
 #include "mainwindow/desktop_programs.h"
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/frmCalc.h"
 #include "mainwindow/help_viewer.h"
-#include "mainwindow/units.h"
 
 #include <QDir>
 #include <QFile>

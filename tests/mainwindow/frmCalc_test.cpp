@@ -3,8 +3,8 @@
 
 #include "engine/globals.h"
 #include "engine/memory/memory_controls.h"
+#include "gui/units.h"
 #include "mainwindow/frmCalc.h"
-#include "mainwindow/units.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -2,8 +2,8 @@
 // counts them.
 
 #include "engine/keys.h"
-#include "mainwindow/key_translation.h"
-#include "mainwindow/qt_controls.h"
+#include "gui/key_translation.h"
+#include "gui/qt_controls.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>

@@ -5,9 +5,9 @@
 #include "app/program.h"
 #include "engine/globals.h"
 #include "engine/memory/memory_controls.h"
+#include "gui/readable_colours.h"
+#include "gui/units.h"
 #include "mainwindow/frmAbout.h"
-#include "mainwindow/readable_colours.h"
-#include "mainwindow/units.h"
 
 #include <QApplication>
 #include <QLineEdit>

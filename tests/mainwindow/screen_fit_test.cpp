@@ -1,7 +1,7 @@
 // Stored geometries fitted to the screens there are: sizes no screen can show are bounded,
 // places off every screen come back, and what fits keeps its stored twips exactly.
 
-#include "mainwindow/screen_fit.h"
+#include "gui/screen_fit.h"
 
 #include <gtest/gtest.h>
 

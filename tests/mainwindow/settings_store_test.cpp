@@ -1,7 +1,7 @@
-#include "annuity/window/annuity_settings.h"
-#include "mainwindow/calc_settings.h"
 #include "mainwindow/help_path.h"
-#include "mainwindow/settings_store.h"
+#include "settings/annuity_settings.h"
+#include "settings/calc_settings.h"
+#include "settings/settings_store.h"
 #include "tests/support/files.h"
 
 #include <QByteArray>

@@ -2,7 +2,7 @@
 // would cut them, and written back in a form Qt's reader takes whole. Texts Qt gives a
 // meaning of their own (quotes, backslashes, continued lines) stay Qt's.
 
-#include "mainwindow/settings_store.h"
+#include "settings/settings_store.h"
 #include "tests/support/files.h"
 
 #include <QDir>

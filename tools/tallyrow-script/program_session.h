@@ -3,8 +3,8 @@
 // The program as the script sees it: started exactly as a user's start does, over a
 // settings store in the given folder, with every side effect going to the recorder.
 
-#include "mainwindow/qt_controls.h"
-#include "mainwindow/settings_store.h"
+#include "gui/qt_controls.h"
+#include "settings/settings_store.h"
 #include "tools/tallyrow-script/recording_side_effects.h"
 #include "tools/tallyrow-script/window_drivers.h"
 

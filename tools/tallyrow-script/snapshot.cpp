@@ -1,6 +1,6 @@
 #include "tools/tallyrow-script/snapshot.h"
 
-#include "mainwindow/units.h"
+#include "gui/units.h"
 
 #include <QAbstractButton>
 #include <QFileInfo>

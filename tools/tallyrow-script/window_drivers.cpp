@@ -1,9 +1,9 @@
 #include "tools/tallyrow-script/window_drivers.h"
 
 #include "annuity/window/frmAnnuity.h"
+#include "gui/units.h"
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/frmCalc.h"
-#include "mainwindow/units.h"
 
 #include <QMainWindow>
 #include <QMenu>

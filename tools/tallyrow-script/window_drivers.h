@@ -6,7 +6,7 @@
 // driver and the window's widgets only.
 
 #include "engine/controls.h"
-#include "mainwindow/calc_settings.h"
+#include "settings/calc_settings.h"
 
 #include <QAction>
 #include <QJsonObject>

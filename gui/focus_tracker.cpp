@@ -1,4 +1,4 @@
-#include "mainwindow/focus_tracker.h"
+#include "gui/focus_tracker.h"
 
 #include <QFocusEvent>
 

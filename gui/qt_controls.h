@@ -3,7 +3,7 @@
 // The engine's small controls over Qt widgets.
 
 #include "engine/controls.h"
-#include "mainwindow/focus_tracker.h"
+#include "gui/focus_tracker.h"
 
 #include <QAction>
 #include <QLineEdit>

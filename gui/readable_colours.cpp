@@ -1,4 +1,4 @@
-#include "mainwindow/readable_colours.h"
+#include "gui/readable_colours.h"
 
 #include <algorithm>
 #include <cmath>

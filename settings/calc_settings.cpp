@@ -1,4 +1,4 @@
-#include "mainwindow/calc_settings.h"
+#include "settings/calc_settings.h"
 
 namespace tallyrow {
 namespace {

@@ -1,8 +1,8 @@
-#include "mainwindow/qt_controls.h"
+#include "gui/qt_controls.h"
 
-#include "mainwindow/deferred_palette.h"
-#include "mainwindow/readable_colours.h"
-#include "mainwindow/units.h"
+#include "gui/deferred_palette.h"
+#include "gui/readable_colours.h"
+#include "gui/units.h"
 
 #include <QApplication>
 #include <QClipboard>

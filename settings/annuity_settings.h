@@ -3,7 +3,7 @@
 // The financial calculator's keys: its place in section "Settings", its unit and fields in
 // section "Annuity". Read when the window loads, written when it closes.
 
-#include "mainwindow/settings_store.h"
+#include "settings/settings_store.h"
 
 #include <array>
 

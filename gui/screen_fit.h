@@ -6,7 +6,7 @@
 // of use, so the size is bounded by the screens' available areas and a place off every
 // screen comes back onto the nearest one. What already fits is left exactly as stored.
 
-#include "mainwindow/calc_settings.h"
+#include "settings/calc_settings.h"
 
 #include <QList>
 #include <QRect>

@@ -1,6 +1,6 @@
-#include "mainwindow/abandoned_lock.h"
+#include "settings/abandoned_lock.h"
 
-#include "mainwindow/settings_files.h"
+#include "settings/settings_files.h"
 
 #include <QFile>
 

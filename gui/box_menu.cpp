@@ -1,4 +1,4 @@
-#include "mainwindow/box_menu.h"
+#include "gui/box_menu.h"
 
 #include <QLineEdit>
 #include <QMenu>

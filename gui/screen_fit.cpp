@@ -1,6 +1,6 @@
-#include "mainwindow/screen_fit.h"
+#include "gui/screen_fit.h"
 
-#include "mainwindow/units.h"
+#include "gui/units.h"
 
 #include <QGuiApplication>
 #include <QScreen>

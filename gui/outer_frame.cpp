@@ -1,4 +1,4 @@
-#include "mainwindow/outer_frame.h"
+#include "gui/outer_frame.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "mainwindow/settings_store.h"
+#include "settings/settings_store.h"
 
-#include "mainwindow/abandoned_lock.h"
-#include "mainwindow/semicolon_values.h"
+#include "settings/abandoned_lock.h"
+#include "settings/semicolon_values.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

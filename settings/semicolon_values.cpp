@@ -1,4 +1,4 @@
-#include "mainwindow/semicolon_values.h"
+#include "settings/semicolon_values.h"
 
 #include <QList>
 

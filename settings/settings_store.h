@@ -14,7 +14,7 @@
 // settings_files.h), the program runs on the defaults or on what it could read, and keeps
 // what it writes for this run only.
 
-#include "mainwindow/settings_files.h"
+#include "settings/settings_files.h"
 
 #include <QMap>
 #include <QSettings>

@@ -1,6 +1,6 @@
-#include "annuity/window/annuity_settings.h"
+#include "settings/annuity_settings.h"
 
-#include "mainwindow/calc_settings.h"
+#include "settings/calc_settings.h"
 
 namespace tallyrow {
 namespace {

@@ -1,4 +1,4 @@
-#include "mainwindow/deferred_palette.h"
+#include "gui/deferred_palette.h"
 
 #include <QEvent>
 #include <QWindow>

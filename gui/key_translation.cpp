@@ -1,4 +1,4 @@
-#include "mainwindow/key_translation.h"
+#include "gui/key_translation.h"
 
 #include "engine/keys.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/settings_files.h"
+#include "settings/settings_files.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 
 // The main window's keys in section "Settings": every key with its default in one place.
 
-#include "mainwindow/settings_store.h"
+#include "settings/settings_store.h"
 
 #include <cstdint>
 
