@@ -2,7 +2,7 @@
 // with an empty tape and with a 100,000-line tape. Appending a line must cost the line,
 // never the tape, so the two figures should match.
 
-#include "engine/memory/memory_calc_window.h"
+#include "testing/memory_calc_window.h"
 
 #include <benchmark/benchmark.h>
 

@@ -13,8 +13,8 @@
 // one by one to the floor window's plain text box.
 
 #include "bench/floor/floor_window.h"
-#include "engine/memory/memory_controls.h"
 #include "mainwindow/frmCalc.h"
+#include "testing/memory_controls.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // in-memory main window. Each byte chooses an action; the engine must never crash, and the
 // tape only grows, except through C Tape, C All and the user's own edits of the tape.
 
-#include "engine/memory/memory_calc_window.h"
+#include "testing/memory_calc_window.h"
 
 #include <array>
 #include <cstdint>

@@ -4,9 +4,9 @@
 // -malloc_limit_mb), so that a stored value that makes the window system allocate without
 // bound, such as a window size no screen can show, is a finding like a crash.
 
-#include "engine/memory/memory_controls.h"
 #include "mainwindow/frmCalc.h"
 #include "settings/settings_store.h"
+#include "testing/memory_controls.h"
 
 #include <QApplication>
 #include <QDir>

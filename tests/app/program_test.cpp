@@ -4,8 +4,8 @@
 
 #include "app/program.h"
 #include "engine/globals.h"
-#include "engine/memory/memory_controls.h"
 #include "settings/settings_store.h"
+#include "testing/memory_controls.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -7,7 +7,7 @@
 //   <name> chooses a menu command ("<mnuEditPaste>"),
 //   = clicks the = key (typing "=" would be Enter).
 
-#include "engine/memory/memory_calc_window.h"
+#include "testing/memory_calc_window.h"
 
 #include <gtest/gtest.h>
 

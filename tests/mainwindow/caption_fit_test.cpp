@@ -7,9 +7,9 @@
 #include "annuity/calculate.h"
 #include "app/program.h"
 #include "engine/globals.h"
-#include "engine/memory/memory_controls.h"
 #include "gui/units.h"
 #include "mainwindow/frmAbout.h"
+#include "testing/memory_controls.h"
 
 #include <QApplication>
 #include <QGroupBox>

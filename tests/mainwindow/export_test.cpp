@@ -3,13 +3,13 @@
 // which program is asked for, how programs are found on PATH, the about box's layout, and
 // the help window's pages.
 
-#include "engine/memory/memory_controls.h"
 #include "gui/units.h"
 #include "mainwindow/app_info.h"
 #include "mainwindow/desktop_programs.h"
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/frmCalc.h"
 #include "mainwindow/help_viewer.h"
+#include "testing/memory_controls.h"
 
 #include <QDir>
 #include <QFile>

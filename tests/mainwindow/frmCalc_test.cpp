@@ -2,9 +2,9 @@
 // store, and the keyboard reaching the engine through the window's own event handling.
 
 #include "engine/globals.h"
-#include "engine/memory/memory_controls.h"
 #include "gui/units.h"
 #include "mainwindow/frmCalc.h"
+#include "testing/memory_controls.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -4,10 +4,10 @@
 
 #include "app/program.h"
 #include "engine/globals.h"
-#include "engine/memory/memory_controls.h"
 #include "gui/readable_colours.h"
 #include "gui/units.h"
 #include "mainwindow/frmAbout.h"
+#include "testing/memory_controls.h"
 
 #include <QApplication>
 #include <QLineEdit>

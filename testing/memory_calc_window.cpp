@@ -1,4 +1,4 @@
-#include "engine/memory/memory_calc_window.h"
+#include "testing/memory_calc_window.h"
 
 #include "engine/globals.h"
 #include "engine/keys.h"

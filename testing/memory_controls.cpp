@@ -1,4 +1,4 @@
-#include "engine/memory/memory_controls.h"
+#include "testing/memory_controls.h"
 
 #include "engine/keys.h"
 

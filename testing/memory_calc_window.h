@@ -5,7 +5,7 @@
 // the adding machine through it as a user would.
 
 #include "engine/calc_engine.h"
-#include "engine/memory/memory_controls.h"
+#include "testing/memory_controls.h"
 
 #include <array>
 #include <map>
