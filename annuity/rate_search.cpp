@@ -1,7 +1,7 @@
 #include "annuity/answer_checks.h"
 #include "annuity/extended_arithmetic.h"
 #include "annuity/financial_functions.h"
-#include "annuity/rate_special_roots.h"
+#include "annuity/rate_direct_roots.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@
 // two (exact) so that the largest is near 1. It writes its equation near a rate of 0 around
 // its value there, so that a root near 0 keeps its digits relative to itself. Where the
 // equation has a root in closed form (no payment, or a line) it takes that root
-// (rate_special_roots.cpp); otherwise it searches:
+// (rate_direct_roots.cpp); otherwise it searches:
 //
 // The equation is solved in its payment form
 //

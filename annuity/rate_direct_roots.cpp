@@ -1,4 +1,4 @@
-#include "annuity/rate_special_roots.h"
+#include "annuity/rate_direct_roots.h"
 
 #include "annuity/answer_checks.h"
 
