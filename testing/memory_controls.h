@@ -206,4 +206,19 @@ private:
     MemoryFocus& focus_;
 };
 
+// Starts no program and shows no help: for windows under test that must never leave the
+// process, whatever a click asks for.
+class NoPrograms : public Programs {
+public:
+    bool start(std::string_view /*program*/, const std::vector<std::string>& /*args*/) override {
+        return false;
+    }
+    bool openInTextEditor(std::string_view /*file*/) override { return false; }
+};
+
+class NoHelp : public HelpRequests {
+public:
+    void showHelp(std::string_view /*file*/, std::string_view /*command*/) override {}
+};
+
 } // namespace tallyrow

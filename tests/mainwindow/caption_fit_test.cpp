@@ -250,20 +250,6 @@ std::string joined(const std::vector<std::string>& lines) {
     return all;
 }
 
-// Nothing the program would start or show: the about box needs someone to ask.
-class NoPrograms : public Programs {
-public:
-    bool start(std::string_view /*program*/, const std::vector<std::string>& /*args*/) override {
-        return false;
-    }
-    bool openInTextEditor(std::string_view /*file*/) override { return false; }
-};
-
-class NoHelp : public HelpRequests {
-public:
-    void showHelp(std::string_view /*file*/, std::string_view /*command*/) override {}
-};
-
 // The parameter: the application font's size in points, 0 for the desktop's own.
 class CaptionFit : public ::testing::TestWithParam<double> {
 protected:

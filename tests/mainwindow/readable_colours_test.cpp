@@ -45,19 +45,6 @@ QPalette darkPalette() {
     return dark;
 }
 
-class NoPrograms : public Programs {
-public:
-    bool start(std::string_view /*program*/, const std::vector<std::string>& /*args*/) override {
-        return false;
-    }
-    bool openInTextEditor(std::string_view /*file*/) override { return false; }
-};
-
-class NoHelp : public HelpRequests {
-public:
-    void showHelp(std::string_view /*file*/, std::string_view /*command*/) override {}
-};
-
 struct Theme {
     const char* name;
     QPalette palette;
