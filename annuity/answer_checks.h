@@ -2,7 +2,7 @@
 
 // How the financial functions turn an answer with no finite value into a run-time failure.
 
-#include "engine/runtime_failure.h"
+#include "core/runtime_failure.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -2,9 +2,9 @@
 
 #include "annuity/configurations.h"
 #include "annuity/financial_functions.h"
-#include "engine/checked_arithmetic.h"
-#include "engine/number_text.h"
-#include "engine/runtime_failure.h"
+#include "core/checked_arithmetic.h"
+#include "core/number_text.h"
+#include "core/runtime_failure.h"
 
 #include <cmath>
 #include <string>

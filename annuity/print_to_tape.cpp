@@ -1,6 +1,6 @@
 #include "annuity/print_to_tape.h"
 
-#include "engine/number_text.h"
+#include "core/number_text.h"
 
 #include <cmath>
 

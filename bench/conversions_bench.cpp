@@ -1,7 +1,7 @@
 // The three number conversions run on every key press; the <charconv> calls on the same
 // inputs stand beside them as the floor they are built on.
 
-#include "engine/number_text.h"
+#include "core/number_text.h"
 
 #include <benchmark/benchmark.h>
 

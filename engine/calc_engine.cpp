@@ -1,6 +1,6 @@
 #include "engine/calc_engine.h"
 
-#include "engine/number_text.h"
+#include "core/number_text.h"
 
 #include <cmath>
 

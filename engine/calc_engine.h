@@ -4,8 +4,8 @@
 // entry box, tape and decimal controls. The window forwards its events here; the engine
 // works the window's controls through the small interfaces of controls.h.
 
-#include "engine/controls.h"
-#include "engine/runtime_failure.h"
+#include "core/controls.h"
+#include "core/runtime_failure.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 // Cut, Copy and Paste on whichever box has the focus. A paste into the entry box replaces
 // the whole entry and must be a number the box can hold.
 
+#include "core/number_text.h"
 #include "engine/calc_engine.h"
-#include "engine/number_text.h"
 
 namespace tallyrow {
 

@@ -1,9 +1,9 @@
 // The keypad's typed keys, the decimal-mode toggles with their menu mirrors and the
 // decimal places box.
 
+#include "core/keys.h"
 #include "engine/calc_engine.h"
 #include "engine/globals.h"
-#include "engine/keys.h"
 
 namespace tallyrow {
 

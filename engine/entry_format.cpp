@@ -1,9 +1,9 @@
 // The entry box's formatter and the rules that accept or refuse a typed character, in the
 // three decimal modes: floating, fixed places and stationary.
 
+#include "core/keys.h"
+#include "core/number_text.h"
 #include "engine/calc_engine.h"
-#include "engine/keys.h"
-#include "engine/number_text.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 // The entry box drives the whole machine from the keyboard: operator and command
 // characters run their keys, every other character starts or extends the entry.
 
+#include "core/keys.h"
 #include "engine/calc_engine.h"
 #include "engine/globals.h"
-#include "engine/keys.h"
 
 namespace tallyrow {
 

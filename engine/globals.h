@@ -2,7 +2,7 @@
 
 // The program-wide variables: the only state shared between the windows.
 
-#include "engine/controls.h"
+#include "core/controls.h"
 
 #include <cstdint>
 

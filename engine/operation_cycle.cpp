@@ -1,8 +1,8 @@
 // The accumulator and its operators in both modes: + - x / and = and C Total.
 
+#include "core/checked_arithmetic.h"
+#include "core/number_text.h"
 #include "engine/calc_engine.h"
-#include "engine/checked_arithmetic.h"
-#include "engine/number_text.h"
 
 namespace tallyrow {
 

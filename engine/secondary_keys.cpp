@@ -1,8 +1,8 @@
 // Memory, percent, square root, change sign, C Entry and C All.
 
+#include "core/checked_arithmetic.h"
+#include "core/number_text.h"
 #include "engine/calc_engine.h"
-#include "engine/checked_arithmetic.h"
-#include "engine/number_text.h"
 
 namespace tallyrow {
 

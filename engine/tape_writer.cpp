@@ -1,7 +1,7 @@
 // The paper tape: one line per posting, a total mark after a total, and the error line.
 
+#include "core/number_text.h"
 #include "engine/calc_engine.h"
-#include "engine/number_text.h"
 
 namespace tallyrow {
 

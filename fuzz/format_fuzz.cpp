@@ -2,8 +2,8 @@
 // pattern. A finite value always formats; the result is never absurdly long for a short
 // pattern, and a value without digits after the point shows no more digits than it has.
 
-#include "engine/number_text.h"
-#include "engine/runtime_failure.h"
+#include "core/number_text.h"
+#include "core/runtime_failure.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Any bytes as the text of a number: a value, failure 13 or failure 6, never anything else.
 // A value that is read back from its own default text must be the same value.
 
-#include "engine/number_text.h"
-#include "engine/runtime_failure.h"
+#include "core/number_text.h"
+#include "core/runtime_failure.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "gui/key_translation.h"
 
-#include "engine/keys.h"
+#include "core/keys.h"
 
 namespace tallyrow {
 

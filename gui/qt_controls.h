@@ -2,7 +2,7 @@
 
 // The engine's small controls over Qt widgets.
 
-#include "engine/controls.h"
+#include "core/controls.h"
 #include "gui/focus_tracker.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 
 // Twips and colours as the program keeps them, and their Qt forms.
 
-#include "engine/controls.h"
+#include "core/controls.h"
 
 #include <QColor>
 #include <QPalette>

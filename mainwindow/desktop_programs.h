@@ -3,7 +3,7 @@
 // Programs started on the desktop: detached processes, never through a shell, each found
 // by a full path.
 
-#include "engine/controls.h"
+#include "core/controls.h"
 
 #include <QString>
 

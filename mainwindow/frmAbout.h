@@ -4,7 +4,7 @@
 // button that starts the system's information program. A fixed-size dialog, modal to the
 // main window while it is open, loaded anew each time.
 
-#include "engine/controls.h"
+#include "core/controls.h"
 #include "gui/focus_tracker.h"
 #include "gui/qt_controls.h"
 

@@ -4,7 +4,7 @@
 #include "mainwindow/entry_box.h"
 #include "mainwindow/frmCalc.h"
 
-#include "engine/keys.h"
+#include "core/keys.h"
 
 #include <QKeyEvent>
 

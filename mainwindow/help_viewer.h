@@ -3,7 +3,7 @@
 // The program's own help window: the HTML help file in a text browser. One window serves
 // every request while it is open; after the user closes it the next request opens a new one.
 
-#include "engine/controls.h"
+#include "core/controls.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "testing/memory_calc_window.h"
 
+#include "core/keys.h"
 #include "engine/globals.h"
-#include "engine/keys.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #include "testing/memory_controls.h"
 
-#include "engine/keys.h"
+#include "core/keys.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // the lost- and got-focus handlers, typing runs key press, insertion and key up, a toggle
 // whose value changes runs its click handler.
 
-#include "engine/controls.h"
+#include "core/controls.h"
 
 #include <deque>
 #include <functional>

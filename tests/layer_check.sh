@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The folders are layers and includes point one way, down them:
-#   core  <  engine  <  annuity  <  settings  <  gui  <  mainwindow, annuity/window  <  app
+#   core  <  engine, annuity  <  settings  <  gui  <  mainwindow, annuity/window  <  app
 # The standard C++ layers include nothing of Qt; no folder includes from a folder above it,
-# nor from the other window's folder. The solver sits above the engine for now: it uses the
-# engine's number texts and failures until they have a folder of their own. testing/,
+# nor from the folder beside it: the engine and the solver share only core/. testing/,
 # tools/, tests/, bench/ and fuzz/ may include anything. With a folder as argument the check
 # reads that tree instead.
 set -euo pipefail
@@ -21,12 +20,11 @@ folder_of() {
 rank_of() {
     case $1 in
     core) echo 0 ;;
-    engine) echo 1 ;;
-    annuity) echo 2 ;;
-    settings) echo 3 ;;
-    gui) echo 4 ;;
-    mainwindow | annuity/window) echo 5 ;;
-    app) echo 6 ;;
+    engine | annuity) echo 1 ;;
+    settings) echo 2 ;;
+    gui) echo 3 ;;
+    mainwindow | annuity/window) echo 4 ;;
+    app) echo 5 ;;
     *) echo "" ;;
     esac
 }
@@ -41,7 +39,7 @@ for source in "${sources[@]}"; do
     from_rank=$(rank_of "$from")
     while IFS=: read -r line text; do
         if [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<(Q[A-Za-z]*|qt[A-Za-z]*/)[^\>]*\> ]]; then
-            if [ "$from_rank" -le 2 ]; then
+            if [ "$from_rank" -le 1 ]; then
                 echo "$source:$line: Qt in a standard C++ layer: $text" >&2
                 status=1
             fi

@@ -3,7 +3,7 @@
 // What the financial calculator needs of the rest of the program: the main window, which
 // it opens beside and prints onto, and the help viewer.
 
-#include "engine/controls.h"
+#include "core/controls.h"
 
 #include <QString>
 

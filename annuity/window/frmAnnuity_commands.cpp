@@ -4,8 +4,8 @@
 #include "annuity/configurations.h"
 #include "annuity/print_to_tape.h"
 #include "annuity/window/frmAnnuity.h"
+#include "core/runtime_failure.h"
 #include "engine/globals.h"
-#include "engine/runtime_failure.h"
 #include "settings/annuity_settings.h"
 
 namespace tallyrow {

@@ -4,9 +4,9 @@
 
 #include "annuity/allow_keys.h"
 #include "annuity/window/frmAnnuity.h"
+#include "core/keys.h"
+#include "core/runtime_failure.h"
 #include "engine/globals.h"
-#include "engine/keys.h"
-#include "engine/runtime_failure.h"
 #include "gui/box_menu.h"
 #include "gui/key_translation.h"
 

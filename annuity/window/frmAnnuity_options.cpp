@@ -5,7 +5,7 @@
 // toolkit's own handling of exclusive buttons is not used.
 
 #include "annuity/window/frmAnnuity.h"
-#include "engine/keys.h"
+#include "core/keys.h"
 #include "gui/key_translation.h"
 
 #include <QKeyEvent>

@@ -6,7 +6,7 @@
 #include "tests/annuity/extreme_references.h"
 #include "tests/annuity/financial_references.h"
 
-#include "engine/runtime_failure.h"
+#include "core/runtime_failure.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "annuity/configurations.h"
 #include "annuity/print_to_tape.h"
-#include "engine/runtime_failure.h"
+#include "core/runtime_failure.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "engine/number_text.h"
+#include "core/number_text.h"
 
-#include "engine/runtime_failure.h"
+#include "core/runtime_failure.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The engine's controls over Qt widgets: positions, line breaks and keys as the engine
 // counts them.
 
-#include "engine/keys.h"
+#include "core/keys.h"
 #include "gui/key_translation.h"
 #include "gui/qt_controls.h"
 

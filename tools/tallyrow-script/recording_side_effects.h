@@ -5,7 +5,7 @@
 // script said, programs and help requests are recorded instead of being started or shown.
 // Nothing is shown to anybody and nothing is started.
 
-#include "engine/controls.h"
+#include "core/controls.h"
 
 #include <QString>
 #include <QStringList>

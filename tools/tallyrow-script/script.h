@@ -3,7 +3,7 @@
 // A script of user actions, parsed once before anything runs: one step a line, a word, one
 // blank and the rest of the line as its argument, taken literally.
 
-#include "engine/controls.h"
+#include "core/controls.h"
 
 #include <QByteArray>
 #include <QString>

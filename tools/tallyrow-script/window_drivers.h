@@ -5,7 +5,7 @@
 // window class the runner knows has one driver here; the rest of the runner works on the
 // driver and the window's widgets only.
 
-#include "engine/controls.h"
+#include "core/controls.h"
 #include "settings/calc_settings.h"
 
 #include <QAction>

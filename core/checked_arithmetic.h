@@ -4,7 +4,7 @@
 // infinity or a NaN: an overflow is failure 6, x / 0 is failure 11, 0 / 0 is failure 6 and
 // the square root of a negative number is failure 5.
 
-#include "engine/runtime_failure.h"
+#include "core/runtime_failure.h"
 
 #include <cmath>
 

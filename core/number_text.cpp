@@ -1,7 +1,7 @@
-#include "engine/number_text.h"
+#include "core/number_text.h"
 
-#include "engine/format_pattern.h"
-#include "engine/runtime_failure.h"
+#include "core/format_pattern.h"
+#include "core/runtime_failure.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "engine/runtime_failure.h"
+#include "core/runtime_failure.h"
 
 namespace tallyrow {
 

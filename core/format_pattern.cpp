@@ -1,4 +1,4 @@
-#include "engine/format_pattern.h"
+#include "core/format_pattern.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/keys.h"
+#include "core/keys.h"
 
 namespace tallyrow {
 
