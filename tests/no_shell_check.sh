@@ -5,7 +5,7 @@
 # each of those would let a text (a file name, a setting, the clipboard) become a command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-folders=(engine annuity settings gui mainwindow app)
+folders=(core engine annuity settings gui mainwindow app)
 mapfile -t sources < <(git ls-files "${folders[@]/%//*.cpp}" "${folders[@]/%//*.h}" 2>/dev/null ||
     find "${folders[@]}" -name '*.cpp' -o -name '*.h')
 [ ${#sources[@]} -gt 0 ] || { echo "no sources found" >&2; exit 1; }
