@@ -9,20 +9,19 @@
 //
 // usage: script_case TOOL SCRIPT EXPECTED
 
+#include "tests/support/program_run.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
 
 namespace {
-
-constexpr int kTimeoutMs = 60000;
 
 QString shown(const QJsonValue& value) {
     if (value.isObject()) {
@@ -120,20 +119,16 @@ int main(int argc, char* argv[]) {
         toolArguments = {QStringLiteral("--settings"), settingsFolder.path(), script};
     }
 
-    QProcess run;
-    run.start(tool, toolArguments);
-    if (!run.waitForFinished(kTimeoutMs)) {
-        run.kill();
-        return fail(QStringLiteral("%1 did not finish").arg(tool));
+    const tallyrow::testing::ProgramRun run =
+        tallyrow::testing::runProgram(QStringList{tool} + toolArguments, {});
+    if (!run.finished || run.exitCode != 0) {
+        return fail(QStringLiteral("%1 %2 %3:\n%4")
+                        .arg(tool, script,
+                             run.finished ? QStringLiteral("ended with status %1").arg(run.exitCode)
+                                          : QStringLiteral("crashed or did not finish"),
+                             run.errors));
     }
-    const QByteArray errors = run.readAllStandardError();
-    if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0) {
-        return fail(QStringLiteral("%1 %2 ended with status %3:\n%4")
-                        .arg(tool, script)
-                        .arg(run.exitCode())
-                        .arg(QString::fromLocal8Bit(errors)));
-    }
-    const QList<QByteArray> lines = run.readAllStandardOutput().trimmed().split('\n');
+    const QList<QByteArray> lines = run.output.trimmed().split('\n');
     const QJsonDocument last = QJsonDocument::fromJson(lines.back(), &parseError);
     if (!last.isObject()) {
         return fail(QStringLiteral("the last line is no JSON object (%1): %2")

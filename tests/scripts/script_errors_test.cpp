@@ -1,10 +1,10 @@
 // Scripts the tool cannot run: the line and the reason on standard error, exit status 2,
 // and the snapshots of the steps before the bad line still printed. And the command line.
 
+#include "tests/support/program_run.h"
+
 #include <QCoreApplication>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,36 +13,17 @@
 
 namespace {
 
-constexpr int kTimeoutMs = 60000;
+using tallyrow::testing::ProgramRun;
 
-struct ToolRun {
-    int exitCode = -1;
-    QList<QByteArray> snapshots;
-    QString errors;
-};
-
-ToolRun runTool(const QStringList& arguments, const QByteArray& input) {
-    QProcess process;
-    process.start(QStringLiteral(TALLYROW_SCRIPT_TOOL), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    ToolRun run;
-    if (!process.waitForFinished(kTimeoutMs) || process.exitStatus() != QProcess::NormalExit) {
-        process.kill();
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    const QByteArray out = process.readAllStandardOutput().trimmed();
-    run.snapshots = out.isEmpty() ? QList<QByteArray>{} : out.split('\n');
-    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
+ProgramRun runTool(const QStringList& arguments, const QByteArray& input) {
+    return tallyrow::testing::runProgram(QStringList{tallyrow::testing::scriptTool()} + arguments,
+                                         input);
 }
 
-QJsonObject entryBox(const QByteArray& snapshot) {
-    return QJsonDocument::fromJson(snapshot)
-        .object()[QStringLiteral("windows")][QStringLiteral("frmCalc")][QStringLiteral("controls")]
-                 [QStringLiteral("txtEntry")]
-        .toObject();
+QJsonObject entryBox(const QJsonObject& snapshot) {
+    return snapshot[QStringLiteral("windows")][QStringLiteral("frmCalc")]
+                   [QStringLiteral("controls")][QStringLiteral("txtEntry")]
+                       .toObject();
 }
 
 struct BadScript {
@@ -62,11 +43,11 @@ class BadScriptTest : public testing::TestWithParam<BadScript> {};
 
 TEST_P(BadScriptTest, StopsThereWithStatusTwo) {
     const BadScript& c = GetParam();
-    const ToolRun run = runTool({}, c.script);
+    const ProgramRun run = runTool({}, c.script);
     EXPECT_EQ(run.exitCode, 2) << run.errors.toStdString();
     EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.error))) << run.errors.toStdString();
     ASSERT_EQ(run.snapshots.size(), c.snapshots);
-    const QJsonObject last = QJsonDocument::fromJson(run.snapshots.back()).object();
+    const QJsonObject last = run.snapshots.back();
     EXPECT_EQ(last[QStringLiteral("step")].toInt(-1), c.lastStep);
     if (c.entry == nullptr) {
         EXPECT_FALSE(
@@ -132,9 +113,9 @@ class CommandLineTest : public testing::TestWithParam<CommandLine> {};
 
 TEST_P(CommandLineTest, ExitStatus) {
     const CommandLine& c = GetParam();
-    const ToolRun run = runTool(c.arguments, "type 7\n");
+    const ProgramRun run = runTool(c.arguments, "type 7\n");
     EXPECT_EQ(run.exitCode, c.exitCode) << run.errors.toStdString();
-    const QString everything = QString::fromUtf8(run.snapshots.join('\n')) + run.errors;
+    const QString everything = QString::fromUtf8(run.output) + run.errors;
     EXPECT_TRUE(everything.contains(QString::fromUtf8(c.output))) << everything.toStdString();
 }
 
@@ -161,14 +142,13 @@ TEST(SettingsFolder, KeepsTheStoreBetweenRuns) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString store = folder.filePath(QStringLiteral("nested/store"));
-    const ToolRun first =
+    const ProgramRun first =
         runTool({QStringLiteral("--settings"), store}, "menu mnuWinMode(0)\nclose frmCalc\n");
     ASSERT_EQ(first.exitCode, 0) << first.errors.toStdString();
-    const ToolRun second = runTool({QStringLiteral("--settings"), store}, "");
+    const ProgramRun second = runTool({QStringLiteral("--settings"), store}, "");
     ASSERT_EQ(second.exitCode, 0) << second.errors.toStdString();
-    const QJsonObject window = QJsonDocument::fromJson(second.snapshots.back())
-                                   .object()[QStringLiteral("windows")][QStringLiteral("frmCalc")]
-                                   .toObject();
+    const QJsonObject window =
+        second.snapshots.back()[QStringLiteral("windows")][QStringLiteral("frmCalc")].toObject();
     EXPECT_EQ(window[QStringLiteral("caption")].toString(), QStringLiteral("Add Mode, Tallyrow"));
 }
 

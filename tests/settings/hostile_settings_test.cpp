@@ -6,9 +6,10 @@
 // tape editor, the financial calculator's) are left as the file had them: the program never
 // deletes anything, and they keep reading as their defaults.
 
-#include "tests/settings/ini_file.h"
-#include "tests/settings/program_run.h"
 #include "tests/support/files.h"
+#include "tests/support/ini_file.h"
+#include "tests/support/program_run.h"
+#include "tests/support/run_folders.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -246,14 +246,12 @@ class HostileSettings : public ::testing::TestWithParam<HostileCase> {};
 
 TEST_P(HostileSettings, StartsWithTheDefaultsAndWritesBackOnlyValidValues) {
     const HostileCase& c = GetParam();
-    QTemporaryDir work;
-    ASSERT_TRUE(work.isValid());
-    const QString folder = work.filePath(QStringLiteral("settings"));
-    const QString runtime = work.filePath(QStringLiteral("runtime"));
-    ASSERT_TRUE(QDir().mkpath(folder) && QDir().mkpath(runtime));
-    ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+    const RunFolders work;
+    ASSERT_TRUE(work.ready());
+    const QString folder = work.settings();
+    const QString runtime = work.runtime();
     const QString file = QDir(folder).filePath(kFileName);
-    QProcessEnvironment environment = quietEnvironment(runtime);
+    QProcessEnvironment environment = work.environment();
     QStringList asAnotherUser;
     QString tool = scriptTool();
 
@@ -424,13 +422,11 @@ class SpecialFiles : public ::testing::TestWithParam<InTheWay> {};
 
 TEST_P(SpecialFiles, ProgramStartsAsWithAStoreItCannotWrite) {
     const InTheWay& c = GetParam();
-    QTemporaryDir work;
-    ASSERT_TRUE(work.isValid());
-    const QString folder = work.filePath(QStringLiteral("settings"));
-    const QString runtime = work.filePath(QStringLiteral("runtime"));
+    const RunFolders work;
+    ASSERT_TRUE(work.ready());
+    const QString folder = work.settings();
     const QString elsewhere = work.filePath(QStringLiteral("elsewhere"));
-    ASSERT_TRUE(QDir().mkpath(folder) && QDir().mkpath(runtime) && QDir().mkpath(elsewhere));
-    ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
     const QString file = QDir(folder).filePath(kFileName);
     const QString special = QDir(folder).filePath(QLatin1String(c.path));
     const bool fileInTheWay = special == file;
@@ -446,7 +442,7 @@ TEST_P(SpecialFiles, ProgramStartsAsWithAStoreItCannotWrite) {
                                                      QDir::System | QDir::NoDotAndDotDot);
 
     const ProgramRun run =
-        runScript(folder, "dump\nset txtDec 4\nrestart\ndump\n", quietEnvironment(runtime));
+        runScript(folder, "dump\nset txtDec 4\nrestart\ndump\n", work.environment());
 
     ASSERT_TRUE(run.finished) << "the program hung or crashed";
     EXPECT_EQ(run.exitCode, 0);
@@ -490,12 +486,9 @@ INSTANTIATE_TEST_SUITE_P(
 // comments are not kept (the rewrite is Qt's); values that are kept are the user's.
 
 TEST(SettingsText, ValuesWithASemicolonAreReadWholeAndKept) {
-    QTemporaryDir work;
-    ASSERT_TRUE(work.isValid());
-    const QString folder = work.filePath(QStringLiteral("settings"));
-    const QString runtime = work.filePath(QStringLiteral("runtime"));
-    ASSERT_TRUE(QDir().mkpath(folder) && QDir().mkpath(runtime));
-    ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+    const RunFolders work;
+    ASSERT_TRUE(work.ready());
+    const QString folder = work.settings();
     // A program whose name has a semicolon, so that the one read whole can be started.
     const QString editor = work.filePath(QStringLiteral("editor;--new-window"));
     writeFile(editor, "#!/bin/sh\n");
@@ -516,7 +509,7 @@ TEST(SettingsText, ValuesWithASemicolonAreReadWholeAndKept) {
     const ProgramRun run = runScript(folder,
                                      "type 7+\nmenu mnuEditTapeToNotepad\ndump\nrestart\n"
                                      "type 7+\nmenu mnuEditTapeToNotepad\n",
-                                     quietEnvironment(runtime));
+                                     work.environment());
 
     ASSERT_TRUE(run.finished && run.exitCode == 0) << run.errors.toStdString();
     ASSERT_EQ(run.snapshots.size(), 2);
@@ -561,14 +554,12 @@ constexpr int kRunningMs = 3000;
 
 TEST_P(WithoutAHome, ProgramStartsAndSaysNothing) {
     const MissingHome& c = GetParam();
-    QTemporaryDir work;
-    const QString runtime = work.filePath(QStringLiteral("runtime"));
-    ASSERT_TRUE(QDir().mkpath(runtime));
-    ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+    const RunFolders work;
+    ASSERT_TRUE(work.ready());
     if (c.fileInTheWay != nullptr) {
         writeFile(work.filePath(QLatin1String(c.fileInTheWay)), "not a folder\n");
     }
-    QProcessEnvironment environment = quietEnvironment(runtime);
+    QProcessEnvironment environment = work.environment();
     environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
     environment.remove(QStringLiteral("HOME"));
     const QString home = c.home != nullptr ? work.filePath(QLatin1String(c.home)) : QString();

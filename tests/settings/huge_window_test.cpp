@@ -4,17 +4,14 @@
 // the next start is as small. Before, such a size was applied as stored: the window
 // system allocated its backing store of that size, and start-up took gigabytes or died.
 
-#include "tests/settings/program_run.h"
 #include "tests/support/files.h"
+#include "tests/support/program_run.h"
+#include "tests/support/run_folders.h"
 
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 namespace tallyrow::testing {
 namespace {
@@ -50,17 +47,14 @@ class HugeWindow : public ::testing::TestWithParam<HugeCase> {};
 
 TEST_P(HugeWindow, OpensNoLargerThanTheScreen) {
     const HugeCase& c = GetParam();
-    QTemporaryDir work;
-    ASSERT_TRUE(work.isValid());
-    const QString folder = work.filePath(QStringLiteral("settings"));
-    const QString runtime = work.filePath(QStringLiteral("runtime"));
-    ASSERT_TRUE(QDir().mkpath(folder) && QDir().mkpath(runtime));
-    ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+    const RunFolders work;
+    ASSERT_TRUE(work.ready());
+    const QString folder = work.settings();
     writeFile(QDir(folder).filePath(QStringLiteral("tallyrow.ini")), c.settings);
 
     // Twice: the second start reads what the first one's shutdown stored.
     const QByteArray script = QByteArray(c.script) + "restart\n" + c.script;
-    const ProgramRun run = runScript(folder, script, quietEnvironment(runtime));
+    const ProgramRun run = runScript(folder, script, work.environment());
     ASSERT_TRUE(run.finished) << run.errors.toStdString();
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_FALSE(run.snapshots.isEmpty());

@@ -18,9 +18,10 @@
 // TALLYROW_SHUTDOWN_KILL_SEED the seed of the kill moments (a random one without it; it is
 // printed either way).
 
-#include "tests/settings/ini_file.h"
-#include "tests/settings/program_run.h"
 #include "tests/support/files.h"
+#include "tests/support/ini_file.h"
+#include "tests/support/program_run.h"
+#include "tests/support/run_folders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,11 +30,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -259,11 +257,9 @@ TEST(ShutdownKilled, WhatAKillLeavesOfTheLockDoesNotHoldUpTheNextRun) {
         {"a lock naming its dead owner, and empty locks of the lock and of that",
          NamingItsDeadOwner, Empty, Empty},
     };
-    QTemporaryDir work;
-    const QString runtime = work.filePath(QStringLiteral("runtime"));
-    ASSERT_TRUE(QDir().mkpath(runtime));
-    ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
-    const QProcessEnvironment environment = quietEnvironment(runtime);
+    const RunFolders work;
+    ASSERT_TRUE(work.ready());
+    const QProcessEnvironment environment = work.environment();
     const QByteArray script = "set txtDec 7\nrestart\n";
     const qint64 dead = deadProcessId();
 
@@ -304,18 +300,16 @@ TEST(ShutdownKilled, FileHoldsTheOldOrTheNewValuesAfterEveryKill) {
                 seed);
     std::mt19937 random(seed);
 
-    QTemporaryDir work;
-    const QString folder = work.filePath(QStringLiteral("settings"));
-    const QString runtime = work.filePath(QStringLiteral("runtime"));
-    ASSERT_TRUE(QDir().mkpath(folder) && QDir().mkpath(runtime));
-    ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+    const RunFolders work;
+    ASSERT_TRUE(work.ready());
+    const QString folder = work.settings();
     const QString file = QDir(folder).filePath(kFileName);
     {
         QFile padding(file);
         ASSERT_TRUE(padding.open(QIODevice::WriteOnly));
         padding.write(paddingFile());
     }
-    const QProcessEnvironment environment = quietEnvironment(runtime);
+    const QProcessEnvironment environment = work.environment();
     const WindowSets sets = expectedSets();
     const QByteArray script = alternatingScript();
 
@@ -340,7 +334,7 @@ TEST(ShutdownKilled, FileHoldsTheOldOrTheNewValuesAfterEveryKill) {
         const int delayMs = moment(random);
         QProcess program;
         program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(TALLYROW_SCRIPT_TOOL), {QStringLiteral("--settings"), folder});
+        program.start(scriptTool(), {QStringLiteral("--settings"), folder});
         program.write(script);
         program.closeWriteChannel();
         if (program.waitForFinished(delayMs)) {

@@ -1,4 +1,4 @@
-#include "tests/settings/program_run.h"
+#include "tests/support/program_run.h"
 
 #include <QJsonDocument>
 #include <QProcess>
@@ -22,15 +22,12 @@ QString scriptTool() {
     return QStringLiteral(TALLYROW_SCRIPT_TOOL);
 }
 
-ProgramRun runScript(const QString& settingsFolder, const QByteArray& script,
-                     const QProcessEnvironment& environment, const QStringList& command,
-                     const QString& tool) {
-    const QStringList toolArguments = {tool, QStringLiteral("--settings"), settingsFolder};
-    const QStringList whole = command + toolArguments;
+ProgramRun runProgram(const QStringList& command, const QByteArray& input,
+                      const QProcessEnvironment& environment) {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(whole.front(), whole.mid(1));
-    process.write(script);
+    process.start(command.front(), command.mid(1));
+    process.write(input);
     process.closeWriteChannel();
     ProgramRun run;
     if (!process.waitForFinished(kTimeoutMs)) {
@@ -39,14 +36,24 @@ ProgramRun runScript(const QString& settingsFolder, const QByteArray& script,
         return run;
     }
     run.finished = process.exitStatus() == QProcess::NormalExit;
-    run.exitCode = process.exitCode();
-    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+    if (run.finished) {
+        run.exitCode = process.exitCode();
+    }
+    run.output = process.readAllStandardOutput();
+    for (const QByteArray& line : run.output.split('\n')) {
         if (!line.trimmed().isEmpty()) {
             run.snapshots.append(QJsonDocument::fromJson(line).object());
         }
     }
     run.errors = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
+}
+
+ProgramRun runScript(const QString& settingsFolder, const QByteArray& script,
+                     const QProcessEnvironment& environment, const QStringList& command,
+                     const QString& tool) {
+    const QStringList toolArguments = {tool, QStringLiteral("--settings"), settingsFolder};
+    return runProgram(command + toolArguments, script, environment);
 }
 
 } // namespace tallyrow::testing

@@ -13,10 +13,11 @@
 namespace tallyrow::testing {
 
 struct ProgramRun {
-    bool finished = false; // ended by itself, without a crash, within the time given
-    int exitCode = -1;
-    QList<QJsonObject> snapshots;
-    QString errors; // standard error
+    bool finished = false;        // ended by itself, without a crash, within the time given
+    int exitCode = -1;            // the status it ended with; -1 when it did not finish
+    QByteArray output;            // standard output, whole
+    QList<QJsonObject> snapshots; // the lines of standard output that are not blank, as JSON
+    QString errors;               // standard error
 };
 
 // The environment of a run: the caller's, with Qt's per-user runtime folder given, so that
@@ -26,6 +27,13 @@ QProcessEnvironment quietEnvironment(const QString& runtimeFolder);
 
 // The tallyrow-script of this build.
 QString scriptTool();
+
+// command (the program and its arguments), input on its standard input. A run that takes
+// longer than a sanitizer build needs for a script of a few restarts is a hang: it is killed
+// and did not finish.
+ProgramRun
+runProgram(const QStringList& command, const QByteArray& input,
+           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
 // tool --settings folder, the script on standard input. command, when given, is put before
 // the tool (setpriv and its arguments, to run it as another user).

@@ -1,6 +1,7 @@
 #include "core/number_text.h"
 
 #include "core/runtime_failure.h"
+#include "tests/support/failure_of.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 namespace tallyrow {
 namespace {
 
+using testing::failureOf;
+
 constexpr const char* kGrouped = "###,###,###,###,##0";
 constexpr const char* kGroupedPoint = "###,###,###,###,##0.";
 constexpr const char* kFixed1 = "###,###,###,###,##0.0";
@@ -24,16 +27,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kMax = std::numeric_limits<double>::max();
 constexpr double kMinNormal = std::numeric_limits<double>::min();
 constexpr double kMinDenormal = std::numeric_limits<double>::denorm_min();
-
-// The failure number a call throws, or 0 when it returns.
-int failureOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const RuntimeFailure& failure) {
-        return failure.number();
-    }
-    return 0;
-}
 
 std::string repeat(std::string_view piece, std::size_t times) {
     std::string out;

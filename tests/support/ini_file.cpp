@@ -1,4 +1,4 @@
-#include "tests/settings/ini_file.h"
+#include "tests/support/ini_file.h"
 
 #include <QFile>
 #include <QList>
