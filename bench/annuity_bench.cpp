@@ -10,6 +10,7 @@
 
 #include "annuity/financial_functions.h"
 #include "tests/annuity/financial_references.h"
+#include "tests/annuity/rate_grid.h"
 
 #include <algorithm>
 #include <chrono>
@@ -41,18 +42,9 @@ std::vector<Problem> problemsOf(std::span<const Row> rows) {
 
 std::vector<Problem> realisticRateProblems() {
     std::vector<Problem> problems = problemsOf(kRealisticRateRows);
-    const double terms[] = {12, 24, 36, 48, 60, 72, 84, 120, 180, 240, 300, 360, 480};
-    const double annualPercents[] = {0.5, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 18, 20};
-    for (const double n : terms) {
-        for (const double percent : annualPercents) {
-            for (const int t : {0, 1}) {
-                const double r = percent / 1200;
-                const double payment = std::round(PMT(r, n, 250000, 0, t) * 100) / 100;
-                problems.push_back({n, payment, 250000, 0, t});
-                const double saved = std::round(FV(r, n, -100, -1000, t) * 100) / 100;
-                problems.push_back({n, -100, -1000, saved, t});
-            }
-        }
+    for (const GridPoint& point : realisticRateGrid()) {
+        problems.push_back({point.n, point.loanPayment, kGridLoan, 0, point.t});
+        problems.push_back({point.n, kGridSavingsPayment, kGridSavingsStart, point.saved, point.t});
     }
     return problems;
 }

@@ -5,8 +5,10 @@
 
 #include "tests/annuity/extreme_references.h"
 #include "tests/annuity/financial_references.h"
+#include "tests/annuity/rate_grid.h"
 
 #include "core/runtime_failure.h"
+#include "tests/support/failure_of.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,7 @@ namespace tallyrow {
 namespace {
 
 using namespace annuity_references;
+using testing::failureOf;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -177,15 +180,6 @@ TEST(FinancialFunctions, HardRateCasesDefeatTextbookNewton) {
     EXPECT_TRUE(textbookNewtonFindsRoot(kRealisticRateRows[16]));
 }
 
-int failureOf(const std::function<double()>& call) {
-    try {
-        call();
-    } catch (const RuntimeFailure& failure) {
-        return failure.number();
-    }
-    return 0;
-}
-
 TEST(FinancialFunctions, RateWithoutRootFailsWithFive) {
     for (const Problem& q : kNoRootRateProblems) {
         EXPECT_EQ(failureOf([&] { return RATE(q.n, q.p, q.v, q.f, q.t); }), 5)
@@ -248,24 +242,18 @@ TEST(FinancialFunctions, RateSpecialRoots) {
 // rounded to cents as the user types it.
 TEST(FinancialFunctions, RateSettlesQuicklyOnRealisticProblems) {
     std::vector<int> iterations;
-    const double terms[] = {12, 24, 36, 48, 60, 72, 84, 120, 180, 240, 300, 360, 480};
-    const double annualPercents[] = {0.5, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 18, 20};
-    for (const double n : terms) {
-        for (const double percent : annualPercents) {
-            for (const int t : {0, 1}) {
-                const double r = percent / 1200;
-                const double payment = std::round(PMT(r, n, 250000, 0, t) * 100) / 100;
-                const RateSolution loan = solveRate(n, payment, 250000, 0, t);
-                // The rate found reproduces the payment typed.
-                EXPECT_NEAR(PMT(loan.rate, n, 250000, 0, t), payment, 1e-9 * std::fabs(payment));
-                iterations.push_back(loan.iterations);
+    for (const GridPoint& point : realisticRateGrid()) {
+        const RateSolution loan = solveRate(point.n, point.loanPayment, kGridLoan, 0, point.t);
+        // The rate found reproduces the payment typed.
+        EXPECT_NEAR(PMT(loan.rate, point.n, kGridLoan, 0, point.t), point.loanPayment,
+                    1e-9 * std::fabs(point.loanPayment));
+        iterations.push_back(loan.iterations);
 
-                const double saved = std::round(FV(r, n, -100, -1000, t) * 100) / 100;
-                const RateSolution savings = solveRate(n, -100, -1000, saved, t);
-                EXPECT_NEAR(FV(savings.rate, n, -100, -1000, t), saved, 1e-9 * saved);
-                iterations.push_back(savings.iterations);
-            }
-        }
+        const RateSolution savings =
+            solveRate(point.n, kGridSavingsPayment, kGridSavingsStart, point.saved, point.t);
+        EXPECT_NEAR(FV(savings.rate, point.n, kGridSavingsPayment, kGridSavingsStart, point.t),
+                    point.saved, 1e-9 * point.saved);
+        iterations.push_back(savings.iterations);
     }
     for (const Row& row : kRealisticRateRows) {
         iterations.push_back(solveRate(row.a, row.b, row.c, row.d, row.t).iterations);
