@@ -10,6 +10,7 @@
 #include "gui/units.h"
 #include "mainwindow/frmAbout.h"
 #include "testing/memory_controls.h"
+#include "tests/mainwindow/program_to_look_at.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -251,15 +252,8 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 // The parameter: the application font's size in points, 0 for the desktop's own.
-class CaptionFit : public ::testing::TestWithParam<double> {
+class CaptionFit : public ::testing::TestWithParam<double>, protected ProgramToLookAt {
 protected:
-    QTemporaryDir folder;
-    std::unique_ptr<SettingsStore> store;
-    MemoryDialogs dialogs;
-    QtClipboard clipboard;
-    NoPrograms programs;
-    NoHelp help;
-    std::unique_ptr<Program> program;
     QFont desktopFont = QApplication::font();
 
     void SetUp() override {
@@ -268,17 +262,9 @@ protected:
             font.setPointSizeF(GetParam());
             QApplication::setFont(font);
         }
-        // The configurations' notes stay switched off: only the windows are looked at.
-        QSettings file(folder.filePath(QStringLiteral("tallyrow.ini")), QSettings::IniFormat);
-        for (const char* note : {"MsgLoan", "MsgInv", "MsgStandard"}) {
-            file.setValue(QStringLiteral("Annuity/") + QLatin1String(note), QStringLiteral("7"));
-        }
-        file.sync();
         modGlobals::glngTextBackColor = modGlobals::kDefaultTextBackColor;
         modGlobals::gblnCalcLoaded = false;
-        store = std::make_unique<SettingsStore>(folder.path(), QStringLiteral("tallyrow"));
-        program = std::make_unique<Program>(*store, dialogs, clipboard, &programs, &help);
-        program->start();
+        startProgram();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(program->calc()));
     }
 

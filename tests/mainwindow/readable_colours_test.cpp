@@ -8,6 +8,7 @@
 #include "gui/units.h"
 #include "mainwindow/frmAbout.h"
 #include "testing/memory_controls.h"
+#include "tests/mainwindow/program_to_look_at.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -55,30 +56,18 @@ void PrintTo(const Theme& theme, std::ostream* out) {
     *out << theme.name;
 }
 
-class ReadableColours : public ::testing::TestWithParam<Theme> {
+class ReadableColours : public ::testing::TestWithParam<Theme>, protected ProgramToLookAt {
 protected:
-    QTemporaryDir folder;
-    std::unique_ptr<SettingsStore> store;
-    MemoryDialogs dialogs;
-    QtClipboard clipboard;
-    NoPrograms programs;
-    NoHelp help;
-    std::unique_ptr<Program> program;
     QPalette desktopPalette = QApplication::palette();
 
     void SetUp() override {
         QApplication::setPalette(GetParam().palette);
-        QSettings file(folder.filePath(QStringLiteral("tallyrow.ini")), QSettings::IniFormat);
-        file.setValue(QStringLiteral("Settings/glngTextBackColor"),
-                      QString::number(GetParam().focusColour));
-        for (const char* note : {"MsgLoan", "MsgInv", "MsgStandard"}) {
-            file.setValue(QStringLiteral("Annuity/") + QLatin1String(note), QStringLiteral("7"));
-        }
-        file.sync();
         modGlobals::gblnCalcLoaded = false;
-        store = std::make_unique<SettingsStore>(folder.path(), QStringLiteral("tallyrow"));
-        program = std::make_unique<Program>(*store, dialogs, clipboard, &programs, &help);
-        program->start();
+        const Color focusColour = GetParam().focusColour;
+        startProgram([focusColour](QSettings& file) {
+            file.setValue(QStringLiteral("Settings/glngTextBackColor"),
+                          QString::number(focusColour));
+        });
         ASSERT_TRUE(QTest::qWaitFor([this] { return program->calc()->mblnActivated; }));
         ASSERT_EQ(modGlobals::glngTextBackColor, GetParam().focusColour);
     }
