@@ -10,6 +10,7 @@
 #include "mainwindow/frmCalc.h"
 #include "mainwindow/help_viewer.h"
 #include "testing/memory_controls.h"
+#include "tests/support/scoped_variable.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,25 +80,6 @@ public:
 // folder, the cache folder and the temporary folder (where nothing may land).
 class PrivateFolders {
 public:
-    PrivateFolders() {
-        for (const auto& [name, folder] :
-             {std::pair{"XDG_RUNTIME_DIR", &runtime}, std::pair{"XDG_CACHE_HOME", &cache},
-              std::pair{"TMPDIR", &temporary}}) {
-            saved_.emplace_back(name, qgetenv(name), qEnvironmentVariableIsSet(name));
-            qputenv(name, QFile::encodeName(folder->path()));
-        }
-    }
-    ~PrivateFolders() {
-        for (const auto& [name, value, wasSet] : saved_) {
-            if (wasSet) {
-                qputenv(name, value);
-            } else {
-                qunsetenv(name);
-            }
-        }
-    }
-    PrivateFolders(const PrivateFolders&) = delete;
-    PrivateFolders& operator=(const PrivateFolders&) = delete;
     QString tapeFolder() const { return runtime.filePath(QStringLiteral("tallyrow")); }
     QStringList tapeFiles() const { return QDir(tapeFolder()).entryList(QDir::Files); }
     QStringList temporaryFiles() const { return QDir(temporary.path()).entryList(QDir::Files); }
@@ -106,7 +88,11 @@ public:
     QTemporaryDir temporary;
 
 private:
-    std::vector<std::tuple<const char*, QByteArray, bool>> saved_;
+    // After the folders, which are made where the caller's variables say.
+    const testing::ScopedVariable runtimeVariable_{"XDG_RUNTIME_DIR",
+                                                   QFile::encodeName(runtime.path())};
+    const testing::ScopedVariable cacheVariable_{"XDG_CACHE_HOME", QFile::encodeName(cache.path())};
+    const testing::ScopedVariable temporaryVariable_{"TMPDIR", QFile::encodeName(temporary.path())};
 };
 
 const QRegularExpression kTapeFileName(QStringLiteral("^tallyrow-tape-[A-Za-z0-9]{6}\\.txt$"));

@@ -3,6 +3,7 @@
 
 #include "mainwindow/desktop_programs.h"
 #include "mainwindow/tape_file.h"
+#include "tests/support/scoped_variable.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,32 +23,7 @@
 namespace tallyrow {
 namespace {
 
-// Sets (or, with a null value, unsets) an environment variable for one scope.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const QByteArray& value)
-        : name_(name), saved_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name)) {
-        if (value.isNull()) {
-            qunsetenv(name);
-        } else {
-            qputenv(name, value);
-        }
-    }
-    ~ScopedVariable() {
-        if (wasSet_) {
-            qputenv(name_, saved_);
-        } else {
-            qunsetenv(name_);
-        }
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    QByteArray saved_;
-    bool wasSet_;
-};
+using testing::ScopedVariable;
 
 std::string contentOf(const QString& file) {
     QFile in(file);
