@@ -1,7 +1,5 @@
 #include "app/program.h"
 
-#include "engine/globals.h"
-
 namespace tallyrow {
 
 Program::Program(SettingsStore& settings, Dialogs& dialogs, Clipboard& clipboard,
@@ -20,6 +18,7 @@ void Program::start() {
     calc_ = std::make_unique<frmCalc>(CalcServices{.settings = settings_,
                                                    .dialogs = dialogs_,
                                                    .clipboard = clipboard_,
+                                                   .state = state_,
                                                    .openAnnuityWindow = [this] { openAnnuity(); },
                                                    .programs = programs_,
                                                    .help = help_});
@@ -32,7 +31,7 @@ void Program::openAnnuity() {
         annuity_->close();
     }
     annuity_.reset();
-    annuity_ = std::make_unique<frmAnnuity>(AnnuityServices{settings_, dialogs_, *this});
+    annuity_ = std::make_unique<frmAnnuity>(AnnuityServices{settings_, dialogs_, *this, state_});
     annuity_->show();
     annuity_->activateWindow();
 }
@@ -55,7 +54,7 @@ int Program::calcTop() const {
 }
 
 TextBox* Program::calcTape() {
-    if (calc_ == nullptr || !modGlobals::gblnCalcLoaded) {
+    if (calc_ == nullptr || !state_.gblnCalcLoaded) {
         return nullptr;
     }
     return calc_->textBoxNamed(QStringLiteral("txtTape"));

@@ -5,6 +5,7 @@
 
 #include "annuity/window/annuity_host.h"
 #include "annuity/window/frmAnnuity.h"
+#include "core/program_state.h"
 #include "mainwindow/frmCalc.h"
 #include "mainwindow/help_viewer.h"
 
@@ -31,6 +32,8 @@ public:
     // any time, so these are asked for at each use and never kept.
     frmCalc* calc() const { return calc_.get(); }
     frmAnnuity* annuity() const { return annuity_.get(); }
+    // The program-wide variables both windows share.
+    ProgramState& state() { return state_; }
     // The window the message boxes and the colour chooser open over: the main window while
     // it is shown, else the financial calculator while it is shown, else none.
     QWidget* dialogParent() const;
@@ -43,6 +46,8 @@ public:
     void showHelpContext(int context) override;
 
 private:
+    // Fresh with each program, as at the start of a process.
+    ProgramState state_;
     SettingsStore& settings_;
     Dialogs& dialogs_;
     Clipboard& clipboard_;

@@ -62,7 +62,8 @@ struct RealWindow {
     SettingsStore store{folder.path(), QStringLiteral("tallyrow")};
     MemoryDialogs dialogs;
     QtClipboard clipboard;
-    frmCalc window{CalcServices{store, dialogs, clipboard}};
+    ProgramState state;
+    frmCalc window{CalcServices{store, dialogs, clipboard, state}};
     int lines;
     int cyclesSinceClear = 0;
 

@@ -6,7 +6,8 @@
 
 namespace tallyrow {
 
-CalcEngine::CalcEngine(CalcControls controls) : c_(controls) {}
+CalcEngine::CalcEngine(CalcControls controls, const ProgramState& state)
+    : c_(controls), state_(state) {}
 
 void CalcEngine::ReportError(const RuntimeFailure& failure) {
     c_.dialogs.messageBox("Error:" + std::to_string(failure.number()) + " " + failure.description(),

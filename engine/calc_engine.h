@@ -5,6 +5,7 @@
 // works the window's controls through the small interfaces of controls.h.
 
 #include "core/controls.h"
+#include "core/program_state.h"
 #include "core/runtime_failure.h"
 
 #include <cstdint>
@@ -40,7 +41,9 @@ inline constexpr int kWideEntryWidth = 2300;
 
 class CalcEngine {
 public:
-    explicit CalcEngine(CalcControls controls);
+    // The engine reads the program-wide variables (the focus colour) at each use, so a
+    // colour chosen later reaches the boxes.
+    CalcEngine(CalcControls controls, const ProgramState& state);
 
     // Engine state, named as the window's variables. Zero, empty or False at start-up,
     // except mblnNewCalc.
@@ -122,6 +125,7 @@ public:
 
 private:
     CalcControls c_;
+    const ProgramState& state_;
 
     void ApplyOperator();
     void EnterOperator();

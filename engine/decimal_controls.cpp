@@ -3,7 +3,6 @@
 
 #include "core/keys.h"
 #include "engine/calc_engine.h"
-#include "engine/globals.h"
 
 namespace tallyrow {
 
@@ -62,7 +61,7 @@ void CalcEngine::mnuEditStationaryDecimal_Click() {
 
 void CalcEngine::txtDec_GotFocus() {
     c_.txtEntry.setBackColor(kWhite);
-    c_.txtDec.setBackColor(modGlobals::glngTextBackColor);
+    c_.txtDec.setBackColor(state_.glngTextBackColor);
     // The first character is selected so that the next digit replaces it.
     c_.txtDec.setSelStart(0);
     c_.txtDec.setSelLength(1);

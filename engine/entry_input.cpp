@@ -3,7 +3,6 @@
 
 #include "core/keys.h"
 #include "engine/calc_engine.h"
-#include "engine/globals.h"
 
 namespace tallyrow {
 
@@ -108,12 +107,12 @@ void CalcEngine::txtEntry_MouseUp() {
 }
 
 void CalcEngine::txtEntry_GotFocus() {
-    c_.txtEntry.setBackColor(modGlobals::glngTextBackColor);
+    c_.txtEntry.setBackColor(state_.glngTextBackColor);
 }
 
 void CalcEngine::txtTape_GotFocus() {
     c_.txtEntry.setBackColor(kWhite);
-    c_.txtTape.setBackColor(modGlobals::glngTextBackColor);
+    c_.txtTape.setBackColor(state_.glngTextBackColor);
     // The tape shows its last line.
     c_.txtTape.setSelStart(c_.txtTape.length());
 }

@@ -60,8 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SettingsStore store(folder.path(), kName);
     MemoryDialogs dialogs;
     MemoryClipboard clipboard;
+    ProgramState state;
     {
-        auto window = std::make_unique<frmCalc>(CalcServices{store, dialogs, clipboard});
+        auto window = std::make_unique<frmCalc>(CalcServices{store, dialogs, clipboard, state});
         window->show();
         app.processEvents();
         window->mnuWinMicroWindow_Click();

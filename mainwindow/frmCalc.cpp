@@ -57,7 +57,8 @@ frmCalc::frmCalc(CalcServices services, QWidget* parent)
                                                   .cmdMemPlus = *memPlusButton_,
                                                   .dialogs = services_.dialogs,
                                                   .clipboard = services_.clipboard,
-                                                  .keyboard = *keyboard_});
+                                                  .keyboard = *keyboard_},
+                                     services_.state);
 
     connectControls();
     Form_Load();

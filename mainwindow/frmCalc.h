@@ -6,6 +6,7 @@
 // menu's commands, frmCalc_startup.cpp loading, restoring, activation and shutdown,
 // frmCalc_export.cpp the tape's way out and the Help menu.
 
+#include "core/program_state.h"
 #include "engine/calc_engine.h"
 #include "gui/box_menu.h"
 #include "gui/focus_tracker.h"
@@ -34,6 +35,8 @@ struct CalcServices {
     SettingsStore& settings;
     Dialogs& dialogs;
     Clipboard& clipboard;
+    // The program-wide variables, shared with the financial calculator.
+    ProgramState& state;
     // Closes an open financial calculator and shows a fresh one.
     std::function<void()> openAnnuityWindow = {};
     // The programs the window starts (the tape's editor, the system information program)

@@ -1,7 +1,6 @@
 // The Win menu's commands: mode, Pad Tape, Always on Top, Micro Window, and the hidden
 // focus-colour command on the "Dec" label.
 
-#include "engine/globals.h"
 #include "gui/screen_fit.h"
 #include "mainwindow/entry_box.h"
 #include "mainwindow/frmCalc.h"
@@ -97,12 +96,12 @@ void frmCalc::Label1_DblClick() {
             "the text boxes. Choose Cancel on the next screen to quit.",
             kAppTitle);
         const std::optional<Color> chosen =
-            services_.dialogs.chooseColor(modGlobals::glngTextBackColor);
+            services_.dialogs.chooseColor(services_.state.glngTextBackColor);
         // Black cannot be told from Cancel, so it changes nothing either.
         if (!chosen || *chosen == 0) {
             return;
         }
-        modGlobals::glngTextBackColor = *chosen;
+        services_.state.glngTextBackColor = *chosen;
         writeTextBackColor(services_.settings, *chosen);
         QWidget* focused = focus_.current();
         if (focused == static_cast<QWidget*>(txtEntry)) {
@@ -123,7 +122,7 @@ void frmCalc::openFinancialCalc(std::int16_t configuration) {
                                      "next screen is run independently.",
                                      kAppTitle);
     }
-    modGlobals::gintFinCalcType = configuration;
+    services_.state.gintFinCalcType = configuration;
     if (services_.openAnnuityWindow) {
         services_.openAnnuityWindow();
     }

@@ -1,7 +1,6 @@
 // Loading, the first resize that restores the stored settings, the first activation that
 // applies them, and shutdown.
 
-#include "engine/globals.h"
 #include "gui/screen_fit.h"
 #include "gui/units.h"
 #include "mainwindow/entry_box.h"
@@ -45,7 +44,7 @@ void frmCalc::Form_Resize() {
 void frmCalc::restoreSettings() {
     const CalcStartSettings stored = readCalcStartSettings(services_.settings);
     setTwipsGeometry(fitToScreens(stored.atUnload, availableScreenAreas()));
-    modGlobals::glngTextBackColor = stored.textBackColor;
+    services_.state.glngTextBackColor = stored.textBackColor;
     shiftToggle_->setValue(stored.shiftDec == 1 ? 1 : 0);
     floatingToggle_->setValue(stored.floatingDec == 1 ? 1 : 0);
     tapeOffToggle_->setValue(stored.tapeOff == 1 ? 1 : 0);
@@ -78,7 +77,7 @@ void frmCalc::Form_Activate() {
         engine_->cmdClearTape_Click();
     }
     mblnActivated = true;
-    modGlobals::gblnCalcLoaded = true;
+    services_.state.gblnCalcLoaded = true;
 }
 
 void frmCalc::closeEvent(QCloseEvent* event) {
@@ -107,7 +106,7 @@ void frmCalc::Form_Unload() {
         services_.settings.sync();
     }
     unloaded_ = true;
-    modGlobals::gblnCalcLoaded = false;
+    services_.state.gblnCalcLoaded = false;
 }
 
 } // namespace tallyrow

@@ -1,13 +1,14 @@
 #include "testing/memory_calc_window.h"
 
 #include "core/keys.h"
-#include "engine/globals.h"
 
 #include <stdexcept>
 
 namespace tallyrow {
 
-MemoryCalcWindow::MemoryCalcWindow(int mode) {
+MemoryCalcWindow::MemoryCalcWindow(int mode) : MemoryCalcWindow(ownState_, mode) {}
+
+MemoryCalcWindow::MemoryCalcWindow(ProgramState& state, int mode) : state_(state) {
     engine_ = std::make_unique<CalcEngine>(
         CalcControls{.txtEntry = txtEntry,
                      .txtTape = txtTape,
@@ -23,7 +24,8 @@ MemoryCalcWindow::MemoryCalcWindow(int mode) {
                      .cmdMemPlus = addButton("cmdMemPlus", [this] { engine_->cmdMemPlus_Click(); }),
                      .dialogs = dialogs,
                      .clipboard = clipboard,
-                     .keyboard = keyboard});
+                     .keyboard = keyboard},
+        state_);
     CalcEngine& e = *engine_;
 
     for (int i = 0; i <= 9; ++i) {

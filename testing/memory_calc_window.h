@@ -17,7 +17,10 @@ namespace tallyrow {
 class MemoryCalcWindow {
 public:
     // A freshly loaded window in the given mode (0 adding machine, 1 calculator) with two
-    // decimal places, the tape cleared and the focus in the entry box.
+    // decimal places, the tape cleared and the focus in the entry box, working with the
+    // program-wide variables it is handed.
+    explicit MemoryCalcWindow(ProgramState& state, int mode = 1);
+    // The same, in a freshly started program of its own.
     explicit MemoryCalcWindow(int mode = 1);
 
     MemoryFocus focus;
@@ -41,6 +44,7 @@ public:
     MemoryMenuItem mnuWinModes{"Modes"};
 
     CalcEngine& engine() { return *engine_; }
+    ProgramState& state() { return state_; }
 
     // The key buttons by name: "cmdPlus", "cmdNumber(7)", "cmdMemPlus".
     MemoryButton& button(const std::string& name);
@@ -60,6 +64,8 @@ public:
     const std::string& entry() const { return txtEntry.textRef(); }
 
 private:
+    ProgramState ownState_;
+    ProgramState& state_;
     std::map<std::string, std::unique_ptr<MemoryButton>> buttons_;
     std::unique_ptr<CalcEngine> engine_;
 

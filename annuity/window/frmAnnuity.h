@@ -7,6 +7,7 @@
 // frmAnnuity_settings.cpp loading and unloading.
 
 #include "annuity/window/annuity_host.h"
+#include "core/program_state.h"
 #include "gui/focus_tracker.h"
 #include "gui/outer_frame.h"
 #include "gui/qt_controls.h"
@@ -30,6 +31,8 @@ struct AnnuityServices {
     SettingsStore& settings;
     Dialogs& dialogs;
     AnnuityHost& host;
+    // The program-wide variables, shared with the main window.
+    ProgramState& state;
 };
 
 class frmAnnuity : public QWidget {

@@ -5,7 +5,6 @@
 #include "annuity/print_to_tape.h"
 #include "annuity/window/frmAnnuity.h"
 #include "core/runtime_failure.h"
-#include "engine/globals.h"
 #include "settings/annuity_settings.h"
 
 namespace tallyrow {
@@ -75,7 +74,7 @@ void frmAnnuity::cmdHelp_Click() {
 }
 
 void frmAnnuity::cmdRotateLabels_Click() {
-    enterConfiguration(nextConfiguration(mintConfiguration, modGlobals::gintFinCalcType));
+    enterConfiguration(nextConfiguration(mintConfiguration, services_.state.gintFinCalcType));
     const AnnuityConfiguration& configuration = annuityConfiguration(mintConfiguration);
     const QString key = QString::fromUtf8(configuration.noteKey.data(),
                                           static_cast<qsizetype>(configuration.noteKey.size()));
@@ -94,7 +93,7 @@ void frmAnnuity::optDue_Click(int Index) {
 }
 
 void frmAnnuity::cmdPrintToTape_Click() {
-    if (!modGlobals::gblnCalcLoaded) {
+    if (!services_.state.gblnCalcLoaded) {
         const MessageAnswer answer = services_.dialogs.messageBox(
             kReloadCalcQuestion, kAppTitle, MessageButtons::YesNo, MessageIcon::Question);
         if (answer == MessageAnswer::Yes) {

@@ -6,7 +6,6 @@
 #include "annuity/window/frmAnnuity.h"
 #include "core/keys.h"
 #include "core/runtime_failure.h"
-#include "engine/globals.h"
 #include "gui/box_menu.h"
 #include "gui/key_translation.h"
 
@@ -32,8 +31,8 @@ void frmAnnuity::connectFields() {
         field->setAcceptDrops(false);
         focus_.track(
             field,
-            [field, painted] {
-                painted->setBackColor(modGlobals::glngTextBackColor);
+            [this, field, painted] {
+                painted->setBackColor(services_.state.glngTextBackColor);
                 // Selects from the caret to the end: all of a field the window just filled.
                 const int caret = field->cursorPosition();
                 field->setSelection(caret, static_cast<int>(field->text().size()) - caret);

@@ -2,7 +2,6 @@
 // the main window or where it was last closed, with the fields as they were left.
 
 #include "annuity/window/frmAnnuity.h"
-#include "engine/globals.h"
 #include "settings/annuity_settings.h"
 
 #include <QCloseEvent>

@@ -3,7 +3,6 @@
 // window through all of it.
 
 #include "app/program.h"
-#include "engine/globals.h"
 #include "settings/settings_store.h"
 #include "testing/memory_controls.h"
 
@@ -33,24 +32,18 @@ protected:
     std::unique_ptr<Program> program;
 
     void SetUp() override {
-        modGlobals::glngTextBackColor = modGlobals::kDefaultTextBackColor;
-        modGlobals::gblnCalcLoaded = false;
-        modGlobals::gintFinCalcType = 1;
         store = std::make_unique<SettingsStore>(folder.path(), QStringLiteral("tallyrow"));
         store->write(QStringLiteral("Annuity"), QStringLiteral("MsgLoan"), QStringLiteral("7"));
         program = std::make_unique<Program>(*store, dialogs, clipboard);
     }
 
-    void TearDown() override {
-        program.reset();
-        modGlobals::gblnCalcLoaded = false;
-    }
+    void TearDown() override { program.reset(); }
 
     // The main window shown and activated, and the Loan calculator open beside it.
     void startWithCalculator() {
         program->start();
         ASSERT_TRUE(QTest::qWaitForWindowActive(program->calc()));
-        ASSERT_TRUE(modGlobals::gblnCalcLoaded);
+        ASSERT_TRUE(program->state().gblnCalcLoaded);
         program->openAnnuity();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(program->annuity()));
         dialogs.messages.clear();
@@ -75,11 +68,11 @@ TEST_F(ProgramWindows, ClosedMainWindowActivatedLateIsNotLoaded) {
     startWithCalculator();
     const QPointer<frmCalc> closed = program->calc();
     closed->close();
-    ASSERT_FALSE(modGlobals::gblnCalcLoaded);
+    ASSERT_FALSE(program->state().gblnCalcLoaded);
 
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(closed, &activate);
-    EXPECT_FALSE(modGlobals::gblnCalcLoaded);
+    EXPECT_FALSE(program->state().gblnCalcLoaded);
 
     dialogs.answers.push_back(MessageAnswer::Yes);
     program->annuity()->cmdPrintToTape_Click();
@@ -96,7 +89,7 @@ TEST_F(ProgramWindows, ReloadKeepsAMainWindowThatIsStillShown) {
     startWithCalculator();
     const QPointer<frmCalc> shown = program->calc();
     shown->textBoxNamed("txtTape")->append("\r\n12.00 +");
-    modGlobals::gblnCalcLoaded = false;
+    program->state().gblnCalcLoaded = false;
 
     program->reloadCalc();
     EXPECT_EQ(program->calc(), shown.data());

@@ -1,6 +1,5 @@
 // Keying amounts in the three decimal modes, and the decimal-mode controls.
 
-#include "engine/globals.h"
 #include "key_script.h"
 
 namespace tallyrow::testing {
@@ -138,7 +137,7 @@ TEST(DecimalControls, OneKeystrokeSetsThePlaces) {
     MemoryCalcWindow window;
     run(window, "[txtDec]");
     EXPECT_EQ(window.txtEntry.backColor(), kWhite);
-    EXPECT_EQ(window.txtDec.backColor(), modGlobals::glngTextBackColor);
+    EXPECT_EQ(window.txtDec.backColor(), window.state().glngTextBackColor);
     EXPECT_EQ(window.txtDec.selectedText(), "2");
     run(window, "4");
     EXPECT_EQ(window.txtDec.text(), "4");

@@ -1,6 +1,5 @@
 // The entry box's key map, key-up formatting, mouse edits and focus colours.
 
-#include "engine/globals.h"
 #include "key_script.h"
 
 namespace tallyrow::testing {
@@ -128,8 +127,9 @@ TEST(Mouse, ClickWithoutChangeLeavesEntryAlone) {
 }
 
 TEST(Focus, BoxesTakeTheFocusColour) {
-    modGlobals::glngTextBackColor = 0x123456;
-    MemoryCalcWindow window;
+    ProgramState state;
+    state.glngTextBackColor = 0x123456;
+    MemoryCalcWindow window(state);
     run(window, "[txtTape]");
     EXPECT_EQ(window.txtEntry.backColor(), kWhite);
     EXPECT_EQ(window.txtTape.backColor(), 0x123456u);
@@ -137,7 +137,6 @@ TEST(Focus, BoxesTakeTheFocusColour) {
     run(window, "[txtEntry]");
     EXPECT_EQ(window.txtEntry.backColor(), 0x123456u);
     EXPECT_EQ(window.txtTape.backColor(), kWindowBackgroundColor);
-    modGlobals::glngTextBackColor = modGlobals::kDefaultTextBackColor;
 }
 
 } // namespace

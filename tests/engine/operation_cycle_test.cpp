@@ -1,6 +1,5 @@
 // The operator keys in both modes, key by key.
 
-#include "engine/globals.h"
 #include "key_script.h"
 
 namespace tallyrow::testing {
@@ -147,7 +146,7 @@ TEST(OperationCycle, FocusReturnsToEntryAfterKeys) {
     MemoryCalcWindow window(1);
     run(window, "[cmdNumber(4)][cmdPlus][cmdNumber(2)][cmdEquals]");
     EXPECT_TRUE(window.txtEntry.hasFocus());
-    EXPECT_EQ(window.txtEntry.backColor(), modGlobals::glngTextBackColor);
+    EXPECT_EQ(window.txtEntry.backColor(), window.state().glngTextBackColor);
     EXPECT_EQ(window.txtTape.backColor(), kWindowBackgroundColor);
     // Times in adding-machine mode posts nothing, so the focus stays on the clicked key.
     MemoryCalcWindow adding(0);

@@ -6,7 +6,6 @@
 
 #include "annuity/calculate.h"
 #include "app/program.h"
-#include "engine/globals.h"
 #include "gui/units.h"
 #include "mainwindow/frmAbout.h"
 #include "testing/memory_controls.h"
@@ -262,8 +261,6 @@ protected:
             font.setPointSizeF(GetParam());
             QApplication::setFont(font);
         }
-        modGlobals::glngTextBackColor = modGlobals::kDefaultTextBackColor;
-        modGlobals::gblnCalcLoaded = false;
         startProgram();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(program->calc()));
     }
@@ -288,7 +285,7 @@ TEST_P(CaptionFit, MainWindow) {
 }
 
 TEST_P(CaptionFit, FinancialCalculatorInEachConfiguration) {
-    modGlobals::gintFinCalcType = 1;
+    program->state().gintFinCalcType = 1;
     program->openAnnuity();
     frmAnnuity& annuity = *program->annuity();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&annuity));

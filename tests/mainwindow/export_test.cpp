@@ -114,6 +114,7 @@ protected:
     MemoryClipboard clipboard;
     RecordedPrograms programs;
     RecordedHelp help;
+    ProgramState state;
     std::unique_ptr<frmCalc> window;
 
     void start(const QString& tapeEditor = {}) {
@@ -124,7 +125,7 @@ protected:
         }
         store = std::make_unique<SettingsStore>(settingsFolder.path(), QStringLiteral("tallyrow"));
         window = std::make_unique<frmCalc>(
-            CalcServices{*store, dialogs, clipboard, {}, &programs, &help});
+            CalcServices{*store, dialogs, clipboard, state, {}, &programs, &help});
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

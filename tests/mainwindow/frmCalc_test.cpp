@@ -1,7 +1,7 @@
 // The real main window on the offscreen platform: layout, start-up from a stored or damaged
 // store, and the keyboard reaching the engine through the window's own event handling.
 
-#include "engine/globals.h"
+#include "core/program_state.h"
 #include "gui/units.h"
 #include "mainwindow/frmCalc.h"
 #include "testing/memory_controls.h"
@@ -28,6 +28,7 @@ protected:
     std::unique_ptr<SettingsStore> store;
     MemoryDialogs dialogs;
     QtClipboard clipboard;
+    ProgramState state;
     std::unique_ptr<frmCalc> window;
 
     void storeSetting(const QString& key, const QString& value) {
@@ -36,9 +37,8 @@ protected:
     }
 
     void start() {
-        modGlobals::glngTextBackColor = modGlobals::kDefaultTextBackColor;
         store = std::make_unique<SettingsStore>(folder.path(), QStringLiteral("tallyrow"));
-        window = std::make_unique<frmCalc>(CalcServices{*store, dialogs, clipboard});
+        window = std::make_unique<frmCalc>(CalcServices{*store, dialogs, clipboard, state});
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -94,7 +94,7 @@ TEST_F(Window, DamagedStoreStartsWithTheDefaults) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Calc Mode, Tallyrow"));
     EXPECT_EQ(window->engine().mintMode, 1);
     EXPECT_EQ(text("txtDec"), "2");
-    EXPECT_EQ(window->backColorOf(control("txtEntry")), modGlobals::kDefaultTextBackColor);
+    EXPECT_EQ(window->backColorOf(control("txtEntry")), kDefaultTextBackColor);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -188,16 +188,16 @@ TEST_F(Window, PaintedColoursFollowTheLastColourGiven) {
     for (const char key : std::string_view("12+")) {
         QTest::keyClick(control("txtEntry"), key);
     }
-    EXPECT_EQ(painted("txtEntry"), modGlobals::kDefaultTextBackColor);
+    EXPECT_EQ(painted("txtEntry"), kDefaultTextBackColor);
     EXPECT_EQ(painted("txtTape"), fromQColor(given("txtTape")));
     EXPECT_EQ(window->backColorOf(control("txtTape")), kWindowBackgroundColor);
 
     window->textBoxNamed("txtTape")->setFocus();
-    EXPECT_EQ(painted("txtTape"), modGlobals::kDefaultTextBackColor);
+    EXPECT_EQ(painted("txtTape"), kDefaultTextBackColor);
     EXPECT_EQ(painted("txtEntry"), kWhite);
     window->textBoxNamed("txtEntry")->setFocus();
     EXPECT_EQ(painted("txtTape"), fromQColor(given("txtTape")));
-    EXPECT_EQ(painted("txtEntry"), modGlobals::kDefaultTextBackColor);
+    EXPECT_EQ(painted("txtEntry"), kDefaultTextBackColor);
     // A hidden window takes its colours at once.
     window->hide();
     window->textBoxNamed("txtEntry")->setBackColor(0x0000FF);

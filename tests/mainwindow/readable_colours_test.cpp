@@ -3,7 +3,7 @@
 // dark. The system colours stay the palette's own pair.
 
 #include "app/program.h"
-#include "engine/globals.h"
+#include "core/program_state.h"
 #include "gui/readable_colours.h"
 #include "gui/units.h"
 #include "mainwindow/frmAbout.h"
@@ -62,20 +62,18 @@ protected:
 
     void SetUp() override {
         QApplication::setPalette(GetParam().palette);
-        modGlobals::gblnCalcLoaded = false;
         const Color focusColour = GetParam().focusColour;
         startProgram([focusColour](QSettings& file) {
             file.setValue(QStringLiteral("Settings/glngTextBackColor"),
                           QString::number(focusColour));
         });
         ASSERT_TRUE(QTest::qWaitFor([this] { return program->calc()->mblnActivated; }));
-        ASSERT_EQ(modGlobals::glngTextBackColor, GetParam().focusColour);
+        ASSERT_EQ(program->state().glngTextBackColor, GetParam().focusColour);
     }
 
     void TearDown() override {
         program.reset();
         QApplication::setPalette(desktopPalette);
-        modGlobals::glngTextBackColor = modGlobals::kDefaultTextBackColor;
     }
 
     QWidget* calcControl(const char* name) { return program->calc()->findChild<QWidget*>(name); }
@@ -164,8 +162,8 @@ TEST_P(ReadableColours, AboutBoxContactOnTheDialogFace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Themes, ReadableColours,
-    ::testing::Values(Theme{"LightDefaultFocus", QPalette(), modGlobals::kDefaultTextBackColor},
-                      Theme{"DarkDefaultFocus", darkPalette(), modGlobals::kDefaultTextBackColor},
+    ::testing::Values(Theme{"LightDefaultFocus", QPalette(), kDefaultTextBackColor},
+                      Theme{"DarkDefaultFocus", darkPalette(), kDefaultTextBackColor},
                       // A navy focus colour chosen by the user (red in the low byte).
                       Theme{"LightNavyFocus", QPalette(), 0x800000},
                       Theme{"DarkNavyFocus", darkPalette(), 0x800000}),

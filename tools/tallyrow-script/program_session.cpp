@@ -1,7 +1,6 @@
 #include "tools/tallyrow-script/program_session.h"
 
 #include "app/program.h"
-#include "engine/globals.h"
 #include "mainwindow/frmCalc.h"
 
 #include <QApplication>
@@ -18,13 +17,6 @@ const QString kProgramName = QStringLiteral("tallyrow");
 // Long enough for any window system to activate a window, short enough that a tool that
 // hangs is noticed.
 constexpr int kActivationTimeoutMs = 5000;
-
-// The program-wide variables as a fresh process has them.
-void resetProgramGlobals() {
-    modGlobals::glngTextBackColor = modGlobals::kDefaultTextBackColor;
-    modGlobals::gblnCalcLoaded = false;
-    modGlobals::gintFinCalcType = 1;
-}
 
 } // namespace
 
@@ -52,8 +44,8 @@ void ProgramSession::start() {
 
 void ProgramSession::restart() {
     closeEveryWindow();
+    // A new program brings its own program-wide variables, as a fresh process has them.
     unload();
-    resetProgramGlobals();
     start();
 }
 
