@@ -130,5 +130,22 @@ TEST_F(ProgramWindows, DialogsOpenOverTheMainWindowLoadedAgain) {
     EXPECT_EQ(program->dialogParent(), nullptr);
 }
 
+// The configuration the menu asked for belongs to the program that was asked: a program
+// started afterwards over the same settings opens the financial calculator as a fresh
+// process does, in Loan, and is not loaded until its own main window is.
+TEST_F(ProgramWindows, ANewProgramInheritsNothingFromTheLastOne) {
+    startWithCalculator();
+    program->calc()->mnuWinFinCalcInv_Click();
+    ASSERT_EQ(program->annuity()->mintConfiguration, 2);
+    program->closeAll();
+
+    program = std::make_unique<Program>(*store, dialogs, clipboard);
+    EXPECT_FALSE(program->state().gblnCalcLoaded);
+    program->start();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(program->calc()));
+    program->openAnnuity();
+    EXPECT_EQ(program->annuity()->mintConfiguration, 1);
+}
+
 } // namespace
 } // namespace tallyrow
