@@ -1,63 +1,59 @@
 #include "settings/annuity_settings.h"
 
-#include "settings/calc_settings.h"
-
 namespace tallyrow {
 namespace {
 
-const QString kLeftKey = QStringLiteral("frmAnnuityLeft");
-const QString kTopKey = QStringLiteral("frmAnnuityTop");
-const QString kMonthsKey = QStringLiteral("OptNper0");
-const QString kYearsKey = QStringLiteral("OptNper1");
-
-// A place the window system cannot take gives the default; only a usable place, which fits
-// an int, is converted to one.
-int readPosition(const SettingsStore& store, const QString& key, int defaultTwips) {
-    const float twips = store.readNumber(kSettingsSection, key, static_cast<float>(defaultTwips));
-    return isUsableWindowPosition(twips) ? static_cast<int>(twips) : defaultTwips;
+// Only a place in the key's range, which fits an int, is converted to one.
+int readPosition(const SettingsStore& store, Setting setting, int defaultTwips) {
+    const std::optional<float> twips =
+        readStoredNumberSetting(store, setting, static_cast<float>(defaultTwips));
+    return twips ? static_cast<int>(*twips) : defaultTwips;
 }
 
-QString fieldKey(std::size_t index) {
-    return QString::fromLatin1(kAnnuityFieldKeys[index]);
+int besideMainWindow(Setting setting, int calcTwips) {
+    return calcTwips + static_cast<int>(settingKey(setting).defaultValue);
 }
 
 } // namespace
 
 AnnuitySettings readAnnuitySettings(const SettingsStore& store, int defaultLeft, int defaultTop) {
     AnnuitySettings settings;
-    settings.left = readPosition(store, kLeftKey, defaultLeft);
-    settings.top = readPosition(store, kTopKey, defaultTop);
-    settings.months = store.readCheck(kAnnuitySection, kMonthsKey, true);
-    settings.years = store.readCheck(kAnnuitySection, kYearsKey, false);
+    settings.left = readPosition(store, Setting::AnnuityLeft, defaultLeft);
+    settings.top = readPosition(store, Setting::AnnuityTop, defaultTop);
+    settings.months = readCheckSetting(store, Setting::AnnuityMonths);
+    settings.years = readCheckSetting(store, Setting::AnnuityYears);
     for (std::size_t i = 0; i < settings.fields.size(); ++i) {
-        const bool futureValue = i == settings.fields.size() - 1;
-        settings.fields[i] =
-            store.read(kAnnuitySection, fieldKey(i), futureValue ? QStringLiteral("0") : QString());
+        settings.fields[i] = readTextSetting(store, kAnnuityFieldSettings[i]);
     }
     return settings;
 }
 
+AnnuitySettings readAnnuitySettingsBeside(const SettingsStore& store, int calcLeft, int calcTop) {
+    return readAnnuitySettings(store, besideMainWindow(Setting::AnnuityLeft, calcLeft),
+                               besideMainWindow(Setting::AnnuityTop, calcTop));
+}
+
 void writeAnnuitySettings(SettingsStore& store, const AnnuitySettings& settings) {
-    store.writeNumber(kSettingsSection, kLeftKey, static_cast<float>(settings.left));
-    store.writeNumber(kSettingsSection, kTopKey, static_cast<float>(settings.top));
-    store.writeCheck(kAnnuitySection, kMonthsKey, settings.months);
-    store.writeCheck(kAnnuitySection, kYearsKey, settings.years);
+    writeNumberSetting(store, Setting::AnnuityLeft, static_cast<float>(settings.left));
+    writeNumberSetting(store, Setting::AnnuityTop, static_cast<float>(settings.top));
+    writeCheckSetting(store, Setting::AnnuityMonths, settings.months);
+    writeCheckSetting(store, Setting::AnnuityYears, settings.years);
     for (std::size_t i = 0; i < settings.fields.size(); ++i) {
-        store.write(kAnnuitySection, fieldKey(i), settings.fields[i]);
+        writeTextSetting(store, kAnnuityFieldSettings[i], settings.fields[i]);
     }
 }
 
 bool readNoteShown(const SettingsStore& store, const QString& key) {
     // One that reads as nothing at all is shown too, since only the user's No may switch a
     // note off.
-    const QString stored = store.read(kAnnuitySection, key, QStringLiteral("6"));
+    const QString stored = readTextSetting(store, Setting::AnnuityNote, key);
     bool isNumber = false;
     const double value = stored.trimmed().toDouble(&isNumber);
     return !isNumber || value == 6;
 }
 
 void writeNoteOff(SettingsStore& store, const QString& key) {
-    store.write(kAnnuitySection, key, QStringLiteral("7"));
+    writeTextSetting(store, Setting::AnnuityNote, QStringLiteral("7"), key);
 }
 
 } // namespace tallyrow

@@ -1,25 +1,21 @@
 #pragma once
 
-// The main window's keys in section "Settings": every key with its default in one place.
+// The main window's settings as the window reads and writes them; the keys, their defaults
+// and their ranges are in the table of setting_keys.h.
+//
+// A stored place or size the window system cannot take (a size of zero or less, or either
+// beyond the largest widget Qt makes) can only come from a damaged store: it reads as its
+// key's default, so that the window opens where it can be seen and shutdown writes back a
+// place and size the window really had.
 
+#include "settings/setting_keys.h"
 #include "settings/settings_store.h"
 
 #include <cstdint>
 
 namespace tallyrow {
 
-inline const QString kSettingsSection = QStringLiteral("Settings");
-
 // A window's place and size in twips.
-//
-// A stored place or size the window system cannot take (a size of zero or less, or either
-// beyond the largest widget Qt makes) can only come from a damaged store: it reads as its
-// key's default, so that the window opens where it can be seen and shutdown writes back a
-// place and size the window really had.
-inline constexpr float kLargestWindowTwips = 16777215.0f * 15; // QWIDGETSIZE_MAX pixels
-bool isUsableWindowPosition(float twips);
-bool isUsableWindowSize(float twips);
-
 struct TwipsGeometry {
     float left = 0;
     float top = 0;
@@ -29,16 +25,16 @@ struct TwipsGeometry {
 
 // What the first resize restores, read with each key's default.
 struct CalcStartSettings {
-    TwipsGeometry atUnload;          // frmCalcAtUnloadLeft/Top/Height/Width: 500, 500, 3525, 6690
-    std::uint32_t textBackColor = 0; // glngTextBackColor: 16777088
-    std::int16_t shiftDec = 0;       // frmCalcchkShiftDec: 0
-    std::int16_t floatingDec = 0;    // frmCalcchkFloatingDec: 0
-    std::int16_t tapeOff = 0;        // frmCalcchkTapeOff: 0
-    bool alwaysOnTop = false;        // frmCalcmnuWinAlwaysOnTop: False
-    bool microWindow = false;        // frmCalcmnuWinMicroWindow: False
-    bool padTape = false;            // frmCalcmnuWinPadTape: False
-    QString mode;                    // frmCalcmintMode: "1", turned into a number later
-    QString places;                  // frmCalctxtDec: "2"
+    TwipsGeometry atUnload; // frmCalcAtUnloadLeft, ...Top, ...Height, ...Width
+    std::uint32_t textBackColor = 0;
+    std::int16_t shiftDec = 0;
+    std::int16_t floatingDec = 0;
+    std::int16_t tapeOff = 0;
+    bool alwaysOnTop = false;
+    bool microWindow = false;
+    bool padTape = false;
+    QString mode; // turned into a number later, by modeFromStoredText
+    QString places;
 };
 
 CalcStartSettings readCalcStartSettings(const SettingsStore& store);
@@ -63,17 +59,16 @@ void writeCalcShutdownSettings(SettingsStore& store, const CalcShutdownSettings&
 std::int16_t modeFromStoredText(const QString& text);
 
 // The normal and the micro geometry, swapped by the Micro Window command.
-TwipsGeometry readNormalGeometry(const SettingsStore& store); // frmCalcLeft...: 0, 0, 3525, 6690
+TwipsGeometry readNormalGeometry(const SettingsStore& store); // frmCalcLeft, ...
 void writeNormalGeometry(SettingsStore& store, const TwipsGeometry& geometry);
-TwipsGeometry
-readMicroGeometry(const SettingsStore& store); // frmCalcMicroLeft...: 0, 0, 1095, 2280
+TwipsGeometry readMicroGeometry(const SettingsStore& store); // frmCalcMicroLeft, ...
 void writeMicroGeometry(SettingsStore& store, const TwipsGeometry& geometry);
 
 // The focus colour, written the moment the user chooses it.
 void writeTextBackColor(SettingsStore& store, std::uint32_t color);
 
 // TapeEditor: the program Tape to Notepad starts with the tape's file as its only argument;
-// empty (the default) for the desktop's default text editor.
+// empty for the desktop's default text editor.
 QString readTapeEditor(const SettingsStore& store);
 
 } // namespace tallyrow

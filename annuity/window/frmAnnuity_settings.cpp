@@ -21,8 +21,8 @@ void frmAnnuity::Form_Load() {
 
     cmdRotateLabels_Click();
 
-    const AnnuitySettings stored = readAnnuitySettings(
-        services_.settings, services_.host.calcLeft() + 400, services_.host.calcTop() + 400);
+    const AnnuitySettings stored = readAnnuitySettingsBeside(
+        services_.settings, services_.host.calcLeft(), services_.host.calcTop());
     moveTwips(stored.left, stored.top);
     selectOption(optNper, 0, stored.months);
     selectOption(optNper, 1, stored.years);
