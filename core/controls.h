@@ -56,6 +56,13 @@ public:
     virtual void setWidth(int twips) = 0;
 };
 
+// A box's limit on what the user types, for a box the program may write longer texts into:
+// TYPED characters replace the SELECTED ones of the box's LENGTH, so those do not count.
+constexpr bool typedTextFits(std::size_t length, std::size_t selected, std::size_t typed,
+                             std::size_t maxLength) {
+    return typed <= maxLength && length - selected <= maxLength - typed;
+}
+
 // A graphical check box: value 0 is up, 1 is pressed.
 class ToggleButton {
 public:

@@ -101,8 +101,9 @@ bool frmCalc::entryKeyEvent(QKeyEvent* event) {
         return true;
     }
     const QString typed = typedText(KeyAscii);
-    const qsizetype kept = txtEntry->text().size() - txtEntry->selectedText().size();
-    if (kept + typed.size() > static_cast<qsizetype>(kEntryMaxLength)) {
+    if (!typedTextFits(static_cast<std::size_t>(txtEntry->text().size()),
+                       static_cast<std::size_t>(txtEntry->selectedText().size()),
+                       static_cast<std::size_t>(typed.size()), kEntryMaxLength)) {
         return true;
     }
     txtEntry->insert(typed);

@@ -50,7 +50,7 @@ void MemoryTextBox::replaceSelection(std::string_view text) {
 
 void MemoryTextBox::insertTyped(char c) {
     // The box's own limit applies to what the user types, not to what the program writes.
-    if (text_.size() - selLength_ + 1 > maxLength_) {
+    if (!typedTextFits(text_.size(), selLength_, 1, maxLength_)) {
         return;
     }
     replaceSelection(std::string_view(&c, 1));

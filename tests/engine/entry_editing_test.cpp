@@ -2,6 +2,8 @@
 
 #include "key_script.h"
 
+#include <limits>
+
 namespace tallyrow::testing {
 namespace {
 
@@ -155,6 +157,26 @@ TEST(DecimalControls, PlacesBoxRefusesNonDigitsAndNeverStaysEmpty) {
     run(window, "[txtDec]{Backspace}");
     // Backspace passes, then the focus leaves and the empty box becomes 0.
     EXPECT_EQ(window.txtDec.text(), "0");
+}
+
+// Both windows stop typing at the entry box's limit with this one rule: the selection gives
+// up its characters, and a longer text the program wrote takes nothing more.
+TEST(EntryEditing, TypingLimitCountsWhatTheSelectionGivesUp) {
+    constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
+    const struct {
+        std::size_t length, selected, typed, maxLength;
+        bool fits;
+    } cases[] = {
+        {19, 0, 1, kEntryMaxLength, true},    {20, 0, 1, kEntryMaxLength, false},
+        {20, 3, 3, kEntryMaxLength, true},    {20, 3, 4, kEntryMaxLength, false},
+        {22, 0, 1, kEntryMaxLength, false},   {22, 22, 1, kEntryMaxLength, true},
+        {0, 0, 21, kEntryMaxLength, false},   {1, 0, 1, 1, false},
+        {kNoLimit - 1, 0, 1, kNoLimit, true}, {kNoLimit, 0, 1, kNoLimit, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(typedTextFits(c.length, c.selected, c.typed, c.maxLength), c.fits)
+            << c.length << " " << c.selected << " " << c.typed << " " << c.maxLength;
+    }
 }
 
 } // namespace
