@@ -5,12 +5,7 @@ namespace tallyrow {
 Program::Program(SettingsStore& settings, Dialogs& dialogs, Clipboard& clipboard,
                  Programs* programs, HelpRequests* help)
     : settings_(settings), dialogs_(dialogs), clipboard_(clipboard), programs_(programs),
-      help_(help) {
-    if (help_ == nullptr) {
-        ownHelp_ = std::make_unique<HelpViewer>();
-        help_ = ownHelp_.get();
-    }
-}
+      help_(givenHelpOrOwnViewer(help, ownHelp_)) {}
 
 Program::~Program() = default;
 

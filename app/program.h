@@ -52,7 +52,8 @@ private:
     Dialogs& dialogs_;
     Clipboard& clipboard_;
     Programs* programs_;
-    std::unique_ptr<HelpViewer> ownHelp_;
+    // One viewer for both windows, kept while the main window is replaced.
+    std::unique_ptr<HelpRequests> ownHelp_;
     HelpRequests* help_;
     std::unique_ptr<frmCalc> calc_;
     std::unique_ptr<frmAnnuity> annuity_;

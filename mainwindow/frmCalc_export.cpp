@@ -52,10 +52,7 @@ void frmCalc::provideDesktopServices() {
         ownPrograms_ = std::make_unique<DesktopPrograms>();
         services_.programs = ownPrograms_.get();
     }
-    if (services_.help == nullptr) {
-        ownHelp_ = std::make_unique<HelpViewer>();
-        services_.help = ownHelp_.get();
-    }
+    services_.help = givenHelpOrOwnViewer(services_.help, ownHelp_);
 }
 
 // The whole tape, header included, replaces whatever the clipboard held; the entry box has

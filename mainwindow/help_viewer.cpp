@@ -30,6 +30,14 @@ QString helpAnchor(std::string_view command) {
     return isNumber ? QStringLiteral("context-%1").arg(topic) : QString();
 }
 
+HelpRequests* givenHelpOrOwnViewer(HelpRequests* given, std::unique_ptr<HelpRequests>& own) {
+    if (given != nullptr) {
+        return given;
+    }
+    own = std::make_unique<HelpViewer>();
+    return own.get();
+}
+
 HelpViewer::~HelpViewer() {
     delete window_.data();
 }

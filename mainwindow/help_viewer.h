@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTextBrowser>
 
+#include <memory>
+
 namespace tallyrow {
 
 class HelpViewer : public HelpRequests {
@@ -29,6 +31,10 @@ private:
     QPointer<QTextBrowser> window_;
     QTextBrowser& openWindow();
 };
+
+// GIVEN, the help requests a caller passed in, or where it passed none the program's own
+// viewer, which OWN then keeps for as long as the caller lives.
+HelpRequests* givenHelpOrOwnViewer(HelpRequests* given, std::unique_ptr<HelpRequests>& own);
 
 // The anchor a help command asks for: "" for the contents (and for a command we do not
 // know, which opens the contents too), "context-N" for "context N".

@@ -97,6 +97,32 @@ TEST_F(ProgramWindows, ReloadKeepsAMainWindowThatIsStillShown) {
     EXPECT_EQ(tape(), "Top\r\n12.00 +");
 }
 
+// Given no help requests of its own, the program keeps one help window for both windows:
+// the financial calculator's help opens in it while the main window is closed and loaded
+// again, which deletes the old main window.
+TEST_F(ProgramWindows, OneHelpWindowOutlivesTheMainWindowLoadedAgain) {
+    startWithCalculator();
+    const auto helpWindow = [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QStringLiteral("frmHelp") && window->isVisible()) {
+                return QPointer<QWidget>(window);
+            }
+        }
+        return QPointer<QWidget>();
+    };
+    program->annuity()->cmdHelp_Click();
+    const QPointer<QWidget> first = helpWindow();
+    ASSERT_FALSE(first.isNull());
+
+    const QPointer<frmCalc> closed = program->calc();
+    closed->close();
+    program->reloadCalc();
+    ASSERT_TRUE(closed.isNull());
+    program->annuity()->cmdHelp_Click();
+    EXPECT_FALSE(first.isNull());
+    EXPECT_EQ(helpWindow(), first);
+}
+
 // The dialogs ask for their parent each time: after the main window was closed and loaded
 // again, a message box and the colour chooser open over the new main window, never over the
 // deleted one.
