@@ -1,5 +1,7 @@
 #include "settings/annuity_settings.h"
 
+#include <cassert>
+
 namespace tallyrow {
 namespace {
 
@@ -11,6 +13,7 @@ int readPosition(const SettingsStore& store, Setting setting, int defaultTwips) 
 }
 
 int besideMainWindow(Setting setting, int calcTwips) {
+    assert(settingKey(setting).besideMainWindow);
     return calcTwips + static_cast<int>(settingKey(setting).defaultValue);
 }
 

@@ -79,6 +79,7 @@ std::optional<float> readStoredNumberSetting(const SettingsStore& store, Setting
 }
 
 float readNumberSetting(const SettingsStore& store, Setting setting) {
+    assert(!settingKey(setting).besideMainWindow);
     const auto defaultValue = static_cast<float>(settingKey(setting).defaultValue);
     return readStoredNumberSetting(store, setting, defaultValue).value_or(defaultValue);
 }

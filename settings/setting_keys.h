@@ -83,7 +83,7 @@ struct SettingKey {
     const char* name;
     SettingSection section;
     SettingKind kind;
-    // The default of a Number, Toggle, Check (1 for True) or Rgb key; for a key read with
+    // The default of a Number, Toggle, Check (1 for True) or Rgb key; for a key marked
     // besideMainWindow, the distance from the main window's place instead.
     double defaultValue;
     // The default of a Text key.
@@ -91,7 +91,7 @@ struct SettingKey {
     SettingRange range;
     // The default is worked out when the window opens: the main window's place plus
     // defaultValue, so that the financial calculator first opens beside it.
-    bool besideMainWindow;
+    bool besideMainWindow = false;
 };
 
 // Twips: 6690 x 3525 is the main window's designed size, 2280 x 1095 the micro window's.
@@ -107,42 +107,43 @@ inline constexpr auto kSettingKeys = [] {
     using R = SettingRange;
     constexpr SettingSection Settings = SettingSection::Settings;
     constexpr SettingSection Annuity = SettingSection::Annuity;
-    // clang-format off
     return std::to_array<SettingKey>({
-        {S::CalcAtUnloadLeft,   "frmCalcAtUnloadLeft",      Settings, K::Number, 500,      "",  R::WindowPosition, false},
-        {S::CalcAtUnloadTop,    "frmCalcAtUnloadTop",       Settings, K::Number, 500,      "",  R::WindowPosition, false},
-        {S::CalcAtUnloadHeight, "frmCalcAtUnloadHeight",    Settings, K::Number, 3525,     "",  R::WindowSize,     false},
-        {S::CalcAtUnloadWidth,  "frmCalcAtUnloadWidth",     Settings, K::Number, 6690,     "",  R::WindowSize,     false},
-        {S::CalcLeft,           "frmCalcLeft",              Settings, K::Number, 0,        "",  R::WindowPosition, false},
-        {S::CalcTop,            "frmCalcTop",               Settings, K::Number, 0,        "",  R::WindowPosition, false},
-        {S::CalcHeight,         "frmCalcHeight",            Settings, K::Number, 3525,     "",  R::WindowSize,     false},
-        {S::CalcWidth,          "frmCalcWidth",             Settings, K::Number, 6690,     "",  R::WindowSize,     false},
-        {S::CalcMicroLeft,      "frmCalcMicroLeft",         Settings, K::Number, 0,        "",  R::WindowPosition, false},
-        {S::CalcMicroTop,       "frmCalcMicroTop",          Settings, K::Number, 0,        "",  R::WindowPosition, false},
-        {S::CalcMicroHeight,    "frmCalcMicroHeight",       Settings, K::Number, 1095,     "",  R::WindowSize,     false},
-        {S::CalcMicroWidth,     "frmCalcMicroWidth",        Settings, K::Number, 2280,     "",  R::WindowSize,     false},
-        {S::TextBackColor,      "glngTextBackColor",        Settings, K::Rgb,    0xFFFF80, "",  R::Any,            false},
-        {S::ShiftDec,           "frmCalcchkShiftDec",       Settings, K::Toggle, 0,        "",  R::Any,            false},
-        {S::FloatingDec,        "frmCalcchkFloatingDec",    Settings, K::Toggle, 0,        "",  R::Any,            false},
-        {S::TapeOff,            "frmCalcchkTapeOff",        Settings, K::Toggle, 0,        "",  R::Any,            false},
-        {S::AlwaysOnTop,        "frmCalcmnuWinAlwaysOnTop", Settings, K::Check,  0,        "",  R::Any,            false},
-        {S::MicroWindow,        "frmCalcmnuWinMicroWindow", Settings, K::Check,  0,        "",  R::Any,            false},
-        {S::PadTape,            "frmCalcmnuWinPadTape",     Settings, K::Check,  0,        "",  R::Any,            false},
-        {S::Mode,               "frmCalcmintMode",          Settings, K::Text,   0,        "1", R::Any,            false},
-        {S::Places,             "frmCalctxtDec",            Settings, K::Text,   0,        "2", R::OneDigit,       false},
-        {S::TapeEditor,         "TapeEditor",               Settings, K::Text,   0,        "",  R::Any,            false},
-        {S::AnnuityLeft,        "frmAnnuityLeft",           Settings, K::Number, 400,      "",  R::WindowPosition, true},
-        {S::AnnuityTop,         "frmAnnuityTop",            Settings, K::Number, 400,      "",  R::WindowPosition, true},
-        {S::AnnuityMonths,      "OptNper0",                 Annuity,  K::Check,  1,        "",  R::Any,            false},
-        {S::AnnuityYears,       "OptNper1",                 Annuity,  K::Check,  0,        "",  R::Any,            false},
-        {S::AnnuityNper,        "txtNper",                  Annuity,  K::Text,   0,        "",  R::Any,            false},
-        {S::AnnuityRate,        "txtRate",                  Annuity,  K::Text,   0,        "",  R::Any,            false},
-        {S::AnnuityPmt,         "txtPmt",                   Annuity,  K::Text,   0,        "",  R::Any,            false},
-        {S::AnnuityPV,          "txtPV",                    Annuity,  K::Text,   0,        "",  R::Any,            false},
-        {S::AnnuityFV,          "txtFV",                    Annuity,  K::Text,   0,        "0", R::Any,            false},
-        {S::AnnuityNote,        "",                         Annuity,  K::Text,   0,        "6", R::Any,            false},
+        {S::CalcAtUnloadLeft, "frmCalcAtUnloadLeft", Settings, K::Number, 500, "",
+         R::WindowPosition},
+        {S::CalcAtUnloadTop, "frmCalcAtUnloadTop", Settings, K::Number, 500, "", R::WindowPosition},
+        {S::CalcAtUnloadHeight, "frmCalcAtUnloadHeight", Settings, K::Number, 3525, "",
+         R::WindowSize},
+        {S::CalcAtUnloadWidth, "frmCalcAtUnloadWidth", Settings, K::Number, 6690, "",
+         R::WindowSize},
+        {S::CalcLeft, "frmCalcLeft", Settings, K::Number, 0, "", R::WindowPosition},
+        {S::CalcTop, "frmCalcTop", Settings, K::Number, 0, "", R::WindowPosition},
+        {S::CalcHeight, "frmCalcHeight", Settings, K::Number, 3525, "", R::WindowSize},
+        {S::CalcWidth, "frmCalcWidth", Settings, K::Number, 6690, "", R::WindowSize},
+        {S::CalcMicroLeft, "frmCalcMicroLeft", Settings, K::Number, 0, "", R::WindowPosition},
+        {S::CalcMicroTop, "frmCalcMicroTop", Settings, K::Number, 0, "", R::WindowPosition},
+        {S::CalcMicroHeight, "frmCalcMicroHeight", Settings, K::Number, 1095, "", R::WindowSize},
+        {S::CalcMicroWidth, "frmCalcMicroWidth", Settings, K::Number, 2280, "", R::WindowSize},
+        {S::TextBackColor, "glngTextBackColor", Settings, K::Rgb, 0xFFFF80, "", R::Any},
+        {S::ShiftDec, "frmCalcchkShiftDec", Settings, K::Toggle, 0, "", R::Any},
+        {S::FloatingDec, "frmCalcchkFloatingDec", Settings, K::Toggle, 0, "", R::Any},
+        {S::TapeOff, "frmCalcchkTapeOff", Settings, K::Toggle, 0, "", R::Any},
+        {S::AlwaysOnTop, "frmCalcmnuWinAlwaysOnTop", Settings, K::Check, 0, "", R::Any},
+        {S::MicroWindow, "frmCalcmnuWinMicroWindow", Settings, K::Check, 0, "", R::Any},
+        {S::PadTape, "frmCalcmnuWinPadTape", Settings, K::Check, 0, "", R::Any},
+        {S::Mode, "frmCalcmintMode", Settings, K::Text, 0, "1", R::Any},
+        {S::Places, "frmCalctxtDec", Settings, K::Text, 0, "2", R::OneDigit},
+        {S::TapeEditor, "TapeEditor", Settings, K::Text, 0, "", R::Any},
+        {S::AnnuityLeft, "frmAnnuityLeft", Settings, K::Number, 400, "", R::WindowPosition, true},
+        {S::AnnuityTop, "frmAnnuityTop", Settings, K::Number, 400, "", R::WindowPosition, true},
+        {S::AnnuityMonths, "OptNper0", Annuity, K::Check, 1, "", R::Any},
+        {S::AnnuityYears, "OptNper1", Annuity, K::Check, 0, "", R::Any},
+        {S::AnnuityNper, "txtNper", Annuity, K::Text, 0, "", R::Any},
+        {S::AnnuityRate, "txtRate", Annuity, K::Text, 0, "", R::Any},
+        {S::AnnuityPmt, "txtPmt", Annuity, K::Text, 0, "", R::Any},
+        {S::AnnuityPV, "txtPV", Annuity, K::Text, 0, "", R::Any},
+        {S::AnnuityFV, "txtFV", Annuity, K::Text, 0, "0", R::Any},
+        {S::AnnuityNote, "", Annuity, K::Text, 0, "6", R::Any},
     });
-    // clang-format on
 }();
 
 constexpr const SettingKey& settingKey(Setting setting) {
@@ -172,8 +173,8 @@ std::int16_t readToggleSetting(const SettingsStore& store, Setting setting);
 bool readCheckSetting(const SettingsStore& store, Setting setting);
 std::uint32_t readColorSetting(const SettingsStore& store, Setting setting);
 QString readTextSetting(const SettingsStore& store, Setting setting, const QString& name = {});
-// A number whose default the caller works out (besideMainWindow): the stored value while
-// it is in the key's range, else none.
+// A number whose default the caller works out (a key marked besideMainWindow): the stored
+// value while it is in the key's range, else none.
 std::optional<float> readStoredNumberSetting(const SettingsStore& store, Setting setting,
                                              float defaultValue);
 
