@@ -69,7 +69,7 @@ struct RealWindow {
 
     explicit RealWindow(int tapeLines) : lines(tapeLines) {
         waitUntilActive(window);
-        window.mnuWinMode_Click(0);
+        window.engine().mnuWinMode_Click(0);
     }
 
     // The lines the keys would have printed, written straight onto the tape, then laid out

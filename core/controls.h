@@ -24,6 +24,8 @@ inline constexpr Color kWindowBackgroundColor = 0x80000005;
 inline constexpr Color kWhite = 0xFFFFFF;
 inline constexpr Color kGreen = 0x00FF00;
 
+enum class TextAlignment { Left, Right };
+
 class TextBox {
 public:
     virtual ~TextBox() = default;
@@ -54,6 +56,8 @@ public:
     // Width in twips.
     virtual int width() const = 0;
     virtual void setWidth(int twips) = 0;
+    // Where the lines sit across the box.
+    virtual void setAlignment(TextAlignment alignment) = 0;
 };
 
 // A box's limit on what the user types, for a box the program may write longer texts into:
@@ -94,6 +98,14 @@ public:
     virtual void setVisible(bool visible) = 0;
     virtual Color backColor() const = 0;
     virtual void setBackColor(Color color) = 0;
+};
+
+// The window's title bar.
+class WindowCaption {
+public:
+    virtual ~WindowCaption() = default;
+    virtual std::string caption() const = 0;
+    virtual void setCaption(std::string_view caption) = 0;
 };
 
 enum class MessageButtons { OK, YesNo };

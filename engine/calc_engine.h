@@ -7,7 +7,9 @@
 #include "core/controls.h"
 #include "core/program_state.h"
 #include "core/runtime_failure.h"
+#include "engine/calc_state.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -26,7 +28,11 @@ struct CalcControls {
     MenuItem& mnuWinTapeOff;
     MenuItem& mnuWinPadTape;
     MenuItem& mnuWinModes;
+    // The mode items: 0 Adding Machine, 1 Calculator.
+    std::array<MenuItem*, 2> mnuWinMode;
     Button& cmdMemPlus;
+    Button& cmdSquareRoot;
+    WindowCaption& caption;
     Dialogs& dialogs;
     Clipboard& clipboard;
     Keyboard& keyboard;
@@ -39,28 +45,15 @@ inline constexpr std::size_t kEntryMaxLength = 20;
 inline constexpr int kEntryWidth = 2175;
 inline constexpr int kWideEntryWidth = 2300;
 
-class CalcEngine {
+// The state is a private base so that the handlers use the variables by their names while
+// everyone else can only read them.
+class CalcEngine : private CalcState {
 public:
     // The engine reads the program-wide variables (the focus colour) at each use, so a
     // colour chosen later reaches the boxes.
     CalcEngine(CalcControls controls, const ProgramState& state);
 
-    // Engine state, named as the window's variables. Zero, empty or False at start-up,
-    // except mblnNewCalc.
-    double mdblTotal = 0;
-    double mdblMemory = 0;
-    double mdblLastPosted = 0;
-    std::string mstrTapeMark;
-    std::string mstrOperator;
-    std::string mstrPendingOp;
-    std::string mstrErrorText;
-    std::int16_t mintMode = 0;
-    bool mblnTempCalc = false;
-    bool mblnPointKeyed = false;
-    bool mblnEntryUsed = false;
-    bool mblnEntryPosted = false;
-    bool mblnNewCalc = true;
-    std::string mstrTextAtMouseDown;
+    const CalcState& calcState() const { return *this; }
 
     // The operation cycle.
     void cmdPlus_Click();
@@ -74,6 +67,13 @@ public:
     void cmdClearTape_Click();
     void chkTapeOff_Click();
     void mnuWinTapeOff_Click();
+
+    // The Win menu's mode items and Pad Tape.
+    void mnuWinMode_Click(std::int16_t Index);
+    void mnuWinPadTape_Click();
+    // The tape follows the Pad Tape check as it stands: its header, when nothing is written
+    // yet, and its alignment. The window's first activation applies the restored check so.
+    void ApplyPadTape();
 
     // The keypad's typed keys and the decimal controls.
     void cmdNumber_Click(int Index);
@@ -129,10 +129,10 @@ private:
 
     void ApplyOperator();
     void EnterOperator();
-    void startTemporaryCalculation(std::string_view op);
+    void startTemporaryCalculation(Operation op);
     void WriteTape();
     void writeEntryLine();
-    void writeErrorLine();
+    void writeErrorLine(const std::string& errorText);
 
     // Decides whether a typed character may enter the entry box; sets mblnPointKeyed when a
     // point is accepted.
@@ -151,6 +151,9 @@ private:
     bool tapeOn() const { return c_.chkTapeOff.value() == 0; }
     bool tapePadded() const { return c_.mnuWinPadTape.isChecked(); }
     void caretToEnd();
+
+    // Seeds state that no keying reaches, for tests.
+    friend class CalcEngineTestAccess;
 };
 
 // "###,###,###,###,##0" followed by d fixed places.

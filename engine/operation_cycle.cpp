@@ -17,38 +17,38 @@ constexpr std::string_view kAddModeMessageEnd =
 } // namespace
 
 void CalcEngine::ApplyOperator() {
+    mstrErrorText.clear();
     try {
         const std::string entry = c_.txtEntry.text();
         const double v = valueOfText(entry);
         if (mintMode == 0) {
             mblnNewCalc = false;
-            if (mstrOperator == "+") {
+            if (mstrOperator == Operation::Plus) {
                 mdblTotal = checkedSum(mdblTotal, v);
-                mstrTapeMark = "+";
-            } else if (mstrOperator == "-") {
+                mstrTapeMark = Operation::Plus;
+            } else if (mstrOperator == Operation::Minus) {
                 mdblTotal = checkedSum(mdblTotal, checkedProduct(v, -1.0));
-                mstrTapeMark = "-";
+                mstrTapeMark = Operation::Minus;
             }
-        } else if (mstrOperator != "S" && mblnNewCalc) {
+        } else if (mstrOperator != Operation::SquareRoot && mblnNewCalc) {
             mblnNewCalc = false;
             mdblTotal = v;
-            mstrTapeMark = " ";
+            mstrTapeMark = Operation::FirstOperand;
             mstrPendingOp = mstrOperator;
         } else {
-            if (mstrPendingOp == "+") {
+            if (mstrPendingOp == Operation::Plus) {
                 mdblTotal = checkedSum(mdblTotal, v);
-            } else if (mstrPendingOp == "-") {
+            } else if (mstrPendingOp == Operation::Minus) {
                 mdblTotal = checkedDifference(mdblTotal, v);
-            } else if (mstrPendingOp == "X") {
+            } else if (mstrPendingOp == Operation::Times) {
                 mdblTotal = checkedProduct(mdblTotal, v);
-            } else if (mstrPendingOp == "/") {
+            } else if (mstrPendingOp == Operation::Divide) {
                 if (entry.empty() || entry == "0") {
-                    c_.txtEntry.setText("Error");
                     mstrErrorText = " divide by zero.";
                 } else {
                     mdblTotal = checkedQuotient(mdblTotal, v);
                 }
-            } else if (mstrPendingOp == "S") {
+            } else if (mstrPendingOp == Operation::SquareRoot) {
                 mdblTotal = checkedSquareRoot(v);
             }
             mstrTapeMark = mstrPendingOp;
@@ -56,7 +56,6 @@ void CalcEngine::ApplyOperator() {
         }
         // Beyond fifteen digits the fixed-decimal tape could no longer show every digit.
         if (!floatingDecimal() && (mdblTotal < -kLargestAmount || mdblTotal > kLargestAmount)) {
-            c_.txtEntry.setText("Error");
             mstrErrorText = " result too large";
         }
     } catch (const RuntimeFailure& failure) {
@@ -80,14 +79,14 @@ void CalcEngine::EnterOperator() {
 }
 
 void CalcEngine::cmdPlus_Click() {
-    mstrOperator = "+";
+    mstrOperator = Operation::Plus;
     EnterOperator();
     FormatEntry();
     caretToEnd();
 }
 
 void CalcEngine::cmdMinus_Click() {
-    mstrOperator = "-";
+    mstrOperator = Operation::Minus;
     EnterOperator();
     FormatEntry();
     caretToEnd();
@@ -95,10 +94,10 @@ void CalcEngine::cmdMinus_Click() {
 
 void CalcEngine::cmdTimes_Click() {
     if (mintMode == 0) {
-        startTemporaryCalculation("X");
+        startTemporaryCalculation(Operation::Times);
         return;
     }
-    mstrOperator = "X";
+    mstrOperator = Operation::Times;
     EnterOperator();
     FormatEntry();
     caretToEnd();
@@ -106,10 +105,10 @@ void CalcEngine::cmdTimes_Click() {
 
 void CalcEngine::cmdDivide_Click() {
     if (mintMode == 0) {
-        startTemporaryCalculation("/");
+        startTemporaryCalculation(Operation::Divide);
         return;
     }
-    mstrOperator = "/";
+    mstrOperator = Operation::Divide;
     EnterOperator();
     FormatEntry();
     caretToEnd();
@@ -117,7 +116,7 @@ void CalcEngine::cmdDivide_Click() {
 
 // x and / in adding-machine mode: the running total becomes the first operand of one
 // calculator-mode calculation, which = ends.
-void CalcEngine::startTemporaryCalculation(std::string_view op) {
+void CalcEngine::startTemporaryCalculation(Operation op) {
     if (!mblnEntryPosted) {
         cmdPlus_Click();
     }
@@ -145,11 +144,11 @@ void CalcEngine::cmdEquals_Click() {
         return;
     }
     if (mblnEntryUsed) {
-        if (mstrTapeMark == "*") {
+        if (mstrTapeMark == Operation::Total) {
             c_.txtEntry.setText("0");
             mdblTotal = 0;
         }
-        mstrTapeMark = "*";
+        mstrTapeMark = Operation::Total;
         WriteTape();
         if (mintMode == 0) {
             mdblTotal = 0;
@@ -159,15 +158,15 @@ void CalcEngine::cmdEquals_Click() {
             ApplyOperator();
             WriteTape();
         }
-        if (mstrTapeMark != "*") {
-            mstrTapeMark = "*";
+        if (mstrTapeMark != Operation::Total) {
+            mstrTapeMark = Operation::Total;
             FormatEntry();
             WriteTape();
         }
     }
     FormatEntry();
     caretToEnd();
-    mstrPendingOp.clear();
+    mstrPendingOp = Operation::None;
     if (mblnTempCalc) {
         mintMode = 0;
         mdblTotal = 0;
@@ -184,7 +183,7 @@ void CalcEngine::cmdClearCalc_Click() {
     }
     mdblTotal = 0;
     RestoreModesMenu();
-    mstrTapeMark = "*";
+    mstrTapeMark = Operation::Total;
     WriteTape();
     mblnEntryPosted = false;
 }

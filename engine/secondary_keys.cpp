@@ -83,11 +83,11 @@ void CalcEngine::cmdSquareRoot_Click() {
                               kAppTitle);
         return;
     }
-    if (mstrPendingOp != "*" && !mstrPendingOp.empty()) {
+    if (mstrPendingOp != Operation::Total && mstrPendingOp != Operation::None) {
         cmdEquals_Click();
     }
-    mstrOperator = "S";
-    mstrPendingOp = "S";
+    mstrOperator = Operation::SquareRoot;
+    mstrPendingOp = Operation::SquareRoot;
     EnterOperator();
     FormatEntry();
     cmdEquals_Click();

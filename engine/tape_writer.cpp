@@ -11,8 +11,11 @@ constexpr std::string_view kLineBreak = "\r\n";
 
 void CalcEngine::WriteTape() {
     try {
-        if (c_.txtEntry.text() == "Error") {
-            writeErrorLine();
+        if (!mstrErrorText.empty()) {
+            // Taken out first: clearing the calculation below posts its own total line.
+            std::string errorText;
+            errorText.swap(mstrErrorText);
+            writeErrorLine(errorText);
         } else {
             writeEntryLine();
         }
@@ -38,7 +41,7 @@ void CalcEngine::writeEntryLine() {
         // Floating decimal prints the amount exactly as keyed, fixed decimals as rounded.
         std::string line = floatingDecimal() ? entry : formatText(entry, pattern);
         line += ' ';
-        line += mstrTapeMark;
+        line += tapeText(mstrTapeMark);
         line += ' ';
         if (tapePadded()) {
             if (floatingDecimal()) {
@@ -51,7 +54,7 @@ void CalcEngine::writeEntryLine() {
         c_.txtTape.append(std::string(kLineBreak) + line);
     }
 
-    if (mstrTapeMark == "*") {
+    if (mstrTapeMark == Operation::Total) {
         if (tapeOn()) {
             c_.txtTape.append(tapePadded()
                                   ? std::string(kLineBreak) + std::string(kPaddedLineWidth, ' ')
@@ -75,13 +78,12 @@ void CalcEngine::writeEntryLine() {
     c_.txtEntry.setFocus();
 }
 
-void CalcEngine::writeErrorLine() {
+void CalcEngine::writeErrorLine(const std::string& errorText) {
     if (tapeOn()) {
-        c_.txtTape.append(std::string(kLineBreak) + "Error:" + mstrErrorText +
-                          std::string(kLineBreak));
+        c_.txtTape.append(std::string(kLineBreak) + "Error:" + errorText + std::string(kLineBreak));
     }
     cmdClearCalc_Click();
-    c_.dialogs.messageBox("The entry caused an error: " + mstrErrorText, kAppTitle);
+    c_.dialogs.messageBox("The entry caused an error: " + errorText, kAppTitle);
     c_.txtTape.setFocus();
     c_.txtEntry.setFocus();
 }

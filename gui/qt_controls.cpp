@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextOption>
 
 namespace tallyrow {
 
@@ -274,6 +275,26 @@ void QtToggleButton::setValue(int value) {
 
 void QtToggleButton::setCaption(std::string_view caption) {
     button_->setText(fromEngine(caption));
+}
+
+namespace {
+Qt::Alignment horizontalAlignment(TextAlignment alignment) {
+    return alignment == TextAlignment::Left ? Qt::AlignLeft : Qt::AlignRight;
+}
+} // namespace
+
+void QtLineEditBox::setAlignment(TextAlignment alignment) {
+    edit_->setAlignment(horizontalAlignment(alignment) | Qt::AlignVCenter);
+}
+
+void QtTapeBox::setAlignment(TextAlignment alignment) {
+    QTextOption option = edit_->document()->defaultTextOption();
+    option.setAlignment(horizontalAlignment(alignment));
+    edit_->document()->setDefaultTextOption(option);
+}
+
+void QtWindowCaption::setCaption(std::string_view caption) {
+    window_->setWindowTitle(fromEngine(caption));
 }
 
 void QtMenuItem::setCaption(std::string_view caption) {

@@ -53,6 +53,7 @@ public:
     void setSelLength(std::size_t length) override;
     std::string selectedText() const override { return edit_->selectedText().toStdString(); }
     void replaceSelection(std::string_view text) override;
+    void setAlignment(TextAlignment alignment) override;
 
 private:
     QLineEdit* edit_;
@@ -75,6 +76,7 @@ public:
     void setSelLength(std::size_t length) override;
     std::string selectedText() const override;
     void replaceSelection(std::string_view text) override;
+    void setAlignment(TextAlignment alignment) override;
 
 private:
     QPlainTextEdit* edit_;
@@ -96,6 +98,17 @@ public:
 private:
     QPushButton* button_;
     std::function<void()> onClick_;
+};
+
+// The title of a top-level window.
+class QtWindowCaption : public WindowCaption {
+public:
+    explicit QtWindowCaption(QWidget* window) : window_(window) {}
+    std::string caption() const override { return window_->windowTitle().toStdString(); }
+    void setCaption(std::string_view caption) override;
+
+private:
+    QWidget* window_;
 };
 
 class QtMenuItem : public MenuItem {

@@ -28,37 +28,44 @@ frmCalc::frmCalc(CalcServices services, QWidget* parent)
     entryBox_ = std::make_unique<QtLineEditBox>(txtEntry, focus_);
     tapeBox_ = std::make_unique<QtTapeBox>(txtTape, focus_);
     decBox_ = std::make_unique<QtLineEditBox>(txtDec, focus_);
-    shiftToggle_ =
-        std::make_unique<QtToggleButton>(chkShiftDec, [this] { engine_->chkShiftDec_Click(); });
-    floatingToggle_ = std::make_unique<QtToggleButton>(chkFloatingDec,
-                                                       [this] { engine_->chkFloatingDec_Click(); });
-    tapeOffToggle_ =
-        std::make_unique<QtToggleButton>(chkTapeOff, [this] { engine_->chkTapeOff_Click(); });
+    shiftToggle_ = std::make_unique<QtToggleButton>(chkShiftDec, clickHandler("chkShiftDec"));
+    floatingToggle_ =
+        std::make_unique<QtToggleButton>(chkFloatingDec, clickHandler("chkFloatingDec"));
+    tapeOffToggle_ = std::make_unique<QtToggleButton>(chkTapeOff, clickHandler("chkTapeOff"));
     floatingItem_ = std::make_unique<QtMenuItem>(action(QStringLiteral("mnuEditFloatingDecimal")));
     stationaryItem_ =
         std::make_unique<QtMenuItem>(action(QStringLiteral("mnuEditStationaryDecimal")));
     tapeOffItem_ = std::make_unique<QtMenuItem>(action(QStringLiteral("mnuWinTapeOff")));
     padTapeItem_ = std::make_unique<QtMenuItem>(action(QStringLiteral("mnuWinPadTape")));
     modesItem_ = std::make_unique<QtMenuItem>(mnuWinModes->menuAction());
+    for (std::size_t index = 0; index < modeItems_.size(); ++index) {
+        modeItems_[index] =
+            std::make_unique<QtMenuItem>(action(QStringLiteral("mnuWinMode(%1)").arg(index)));
+    }
     memPlusButton_ = std::make_unique<QtButton>(key(QStringLiteral("cmdMemPlus")), focus_);
+    squareRootButton_ = std::make_unique<QtButton>(key(QStringLiteral("cmdSquareRoot")), focus_);
+    caption_ = std::make_unique<QtWindowCaption>(this);
     keyboard_ = std::make_unique<QtKeyboard>(focus_);
-    engine_ =
-        std::make_unique<CalcEngine>(CalcControls{.txtEntry = *entryBox_,
-                                                  .txtTape = *tapeBox_,
-                                                  .txtDec = *decBox_,
-                                                  .chkFloatingDec = *floatingToggle_,
-                                                  .chkShiftDec = *shiftToggle_,
-                                                  .chkTapeOff = *tapeOffToggle_,
-                                                  .mnuEditFloatingDecimal = *floatingItem_,
-                                                  .mnuEditStationaryDecimal = *stationaryItem_,
-                                                  .mnuWinTapeOff = *tapeOffItem_,
-                                                  .mnuWinPadTape = *padTapeItem_,
-                                                  .mnuWinModes = *modesItem_,
-                                                  .cmdMemPlus = *memPlusButton_,
-                                                  .dialogs = services_.dialogs,
-                                                  .clipboard = services_.clipboard,
-                                                  .keyboard = *keyboard_},
-                                     services_.state);
+    engine_ = std::make_unique<CalcEngine>(
+        CalcControls{.txtEntry = *entryBox_,
+                     .txtTape = *tapeBox_,
+                     .txtDec = *decBox_,
+                     .chkFloatingDec = *floatingToggle_,
+                     .chkShiftDec = *shiftToggle_,
+                     .chkTapeOff = *tapeOffToggle_,
+                     .mnuEditFloatingDecimal = *floatingItem_,
+                     .mnuEditStationaryDecimal = *stationaryItem_,
+                     .mnuWinTapeOff = *tapeOffItem_,
+                     .mnuWinPadTape = *padTapeItem_,
+                     .mnuWinModes = *modesItem_,
+                     .mnuWinMode = {modeItems_[0].get(), modeItems_[1].get()},
+                     .cmdMemPlus = *memPlusButton_,
+                     .cmdSquareRoot = *squareRootButton_,
+                     .caption = *caption_,
+                     .dialogs = services_.dialogs,
+                     .clipboard = services_.clipboard,
+                     .keyboard = *keyboard_},
+        services_.state);
 
     connectControls();
     Form_Load();
@@ -66,20 +73,24 @@ frmCalc::frmCalc(CalcServices services, QWidget* parent)
 
 frmCalc::~frmCalc() = default;
 
+std::function<void()> frmCalc::clickHandler(std::string_view control) {
+    return [this, run = handlersOf(handlers_, control).click] { run(*engine_); };
+}
+
 void frmCalc::connectControls() {
-    CalcEngine& e = *engine_;
-    focus_.track(txtEntry, [&e] { e.txtEntry_GotFocus(); });
-    focus_.track(
-        txtTape, [&e] { e.txtTape_GotFocus(); }, [&e] { e.txtTape_LostFocus(); });
-    focus_.track(
-        txtDec, [&e] { e.txtDec_GotFocus(); }, [&e] { e.txtDec_LostFocus(); });
+    const auto bound = [this](const std::function<void(CalcEngine&)>& handler) {
+        return handler ? std::function<void()>([this, handler] { handler(*engine_); })
+                       : std::function<void()>();
+    };
     for (QWidget* box : {static_cast<QWidget*>(txtEntry), static_cast<QWidget*>(txtTape),
                          static_cast<QWidget*>(txtDec)}) {
+        const ControlHandlers& handlers = handlersOf(handlers_, box->objectName().toStdString());
+        focus_.track(box, bound(handlers.gotFocus), bound(handlers.lostFocus));
         box->installEventFilter(this);
     }
     Label1->installEventFilter(this);
-    txtEntry->onMouseDown = [&e] { e.txtEntry_MouseDown(); };
-    txtEntry->onMouseUp = [&e] { e.txtEntry_MouseUp(); };
+    txtEntry->onMouseDown = bound(entryHandlers_->mouseDown);
+    txtEntry->onMouseUp = bound(entryHandlers_->mouseUp);
     txtEntry->menuCommands = editMenuCommands();
     // The places box and the tape edit through the same commands from their menus.
     txtDec->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -91,75 +102,51 @@ void frmCalc::connectControls() {
         showBoxMenu(*txtTape, txtTape->viewport()->mapToGlobal(at), editMenuCommands());
     });
 
-    const auto onClick = [this](const QString& name, std::function<void()> handler) {
-        connect(key(name), &QPushButton::clicked, this, std::move(handler));
-    };
-    for (int digit = 0; digit <= 9; ++digit) {
-        onClick(QStringLiteral("cmdNumber(%1)").arg(digit),
-                [&e, digit] { e.cmdNumber_Click(digit); });
+    // The engine's keys and menu items; the toggles run theirs when their value changes.
+    for (const ControlHandlers& handlers : handlers_) {
+        const QString name = QString::fromStdString(handlers.control);
+        if (const auto found = keys_.find(name); found != keys_.end()) {
+            connect(found->second, &QPushButton::clicked, this, bound(handlers.click));
+        } else if (const auto item = actions_.find(name); item != actions_.end()) {
+            connectCommand(item->second, bound(handlers.click));
+        }
     }
-    onClick(QStringLiteral("cmdPeriod"), [&e] { e.cmdPeriod_Click(); });
-    onClick(QStringLiteral("cmdArrow"), [&e] { e.cmdArrow_Click(); });
-    onClick(QStringLiteral("cmdPlus"), [&e] { e.cmdPlus_Click(); });
-    onClick(QStringLiteral("cmdMinus"), [&e] { e.cmdMinus_Click(); });
-    onClick(QStringLiteral("cmdTimes"), [&e] { e.cmdTimes_Click(); });
-    onClick(QStringLiteral("cmdDivide"), [&e] { e.cmdDivide_Click(); });
-    onClick(QStringLiteral("cmdEquals"), [&e] { e.cmdEquals_Click(); });
-    onClick(QStringLiteral("cmdClearCalc"), [&e] { e.cmdClearCalc_Click(); });
-    onClick(QStringLiteral("cmdClearTape"), [&e] { e.cmdClearTape_Click(); });
-    onClick(QStringLiteral("cmdClearAll"), [&e] { e.cmdClearAll_Click(); });
-    onClick(QStringLiteral("cmdClearCurrent"), [&e] { e.cmdClearCurrent_Click(); });
-    onClick(QStringLiteral("cmdMemPlus"), [&e] { e.cmdMemPlus_Click(); });
-    onClick(QStringLiteral("cmdMemStore"), [&e] { e.cmdMemStore_Click(); });
-    onClick(QStringLiteral("cmdMemRecall"), [&e] { e.cmdMemRecall_Click(); });
-    onClick(QStringLiteral("cmdMemClear"), [&e] { e.cmdMemClear_Click(); });
-    onClick(QStringLiteral("cmdPercent"), [&e] { e.cmdPercent_Click(); });
-    onClick(QStringLiteral("cmdSquareRoot"), [&e] { e.cmdSquareRoot_Click(); });
-    onClick(QStringLiteral("cmdChangeSign"), [&e] { e.cmdChangeSign_Click(); });
 
-    const auto onTriggered = [this](const QString& name, std::function<void()> handler) {
-        connect(action(name), &QAction::triggered, this, std::move(handler));
-    };
-    onTriggered(QStringLiteral("mnuEditCut"), [&e] { e.mnuEditCut_Click(); });
-    onTriggered(QStringLiteral("mnuEditCopy"), [&e] { e.mnuEditCopy_Click(); });
-    onTriggered(QStringLiteral("mnuEditPaste"), [&e] { e.mnuEditPaste_Click(); });
-    // A checkable item checks itself when chosen; the command decides the check instead.
+    // The window's own commands.
     const auto onCommand = [this](const QString& name, std::function<void()> handler) {
-        QAction* item = action(name);
-        connect(item, &QAction::triggered, this, [item, handler = std::move(handler)] {
-            item->setChecked(!item->isChecked());
-            handler();
-        });
+        connectCommand(action(name), std::move(handler));
     };
-    onCommand(QStringLiteral("mnuEditFloatingDecimal"), [&e] { e.mnuEditFloatingDecimal_Click(); });
-    onCommand(QStringLiteral("mnuEditStationaryDecimal"),
-              [&e] { e.mnuEditStationaryDecimal_Click(); });
-    onCommand(QStringLiteral("mnuWinTapeOff"), [&e] { e.mnuWinTapeOff_Click(); });
-    onCommand(QStringLiteral("mnuWinPadTape"), [this] { mnuWinPadTape_Click(); });
     onCommand(QStringLiteral("mnuWinAlwaysOnTop"), [this] { mnuWinAlwaysOnTop_Click(); });
     onCommand(QStringLiteral("mnuWinMicroWindow"), [this] { mnuWinMicroWindow_Click(); });
-    for (std::int16_t index = 0; index <= 1; ++index) {
-        onCommand(QStringLiteral("mnuWinMode(%1)").arg(index), [this, index] {
-            // The modes stay closed while a calculation is open, from the keyboard too.
-            if (mnuWinModes->menuAction()->isEnabled()) {
-                mnuWinMode_Click(index);
-            }
-        });
-    }
-    onTriggered(QStringLiteral("mnuFileExit"), [this] { mnuFileExit_Click(); });
-    onTriggered(QStringLiteral("mnuWinFinCalcLoan"), [this] { mnuWinFinCalcLoan_Click(); });
-    onTriggered(QStringLiteral("mnuWinFinCalcInv"), [this] { mnuWinFinCalcInv_Click(); });
-    onTriggered(QStringLiteral("mnuFinCalcStandard"), [this] { mnuFinCalcStandard_Click(); });
-    onTriggered(QStringLiteral("mnuEditCopyTape"), [this] { mnuEditCopyTape_Click(); });
-    onTriggered(QStringLiteral("mnuEditTapeToNotepad"), [this] { mnuEditTapeToNotepad_Click(); });
-    onTriggered(QStringLiteral("mnuFileSave"), [this] { mnuFileSave_Click(); });
-    onTriggered(QStringLiteral("mnuFilePrint"), [this] { mnuFilePrint_Click(); });
-    onTriggered(QStringLiteral("mnuHelpContents"), [this] { mnuHelpContents_Click(); });
-    onTriggered(QStringLiteral("mnuHelpAbout"), [this] { mnuHelpAbout_Click(); });
+    onCommand(QStringLiteral("mnuFileExit"), [this] { mnuFileExit_Click(); });
+    onCommand(QStringLiteral("mnuWinFinCalcLoan"), [this] { mnuWinFinCalcLoan_Click(); });
+    onCommand(QStringLiteral("mnuWinFinCalcInv"), [this] { mnuWinFinCalcInv_Click(); });
+    onCommand(QStringLiteral("mnuFinCalcStandard"), [this] { mnuFinCalcStandard_Click(); });
+    onCommand(QStringLiteral("mnuEditCopyTape"), [this] { mnuEditCopyTape_Click(); });
+    onCommand(QStringLiteral("mnuEditTapeToNotepad"), [this] { mnuEditTapeToNotepad_Click(); });
+    onCommand(QStringLiteral("mnuFileSave"), [this] { mnuFileSave_Click(); });
+    onCommand(QStringLiteral("mnuFilePrint"), [this] { mnuFilePrint_Click(); });
+    onCommand(QStringLiteral("mnuHelpContents"), [this] { mnuHelpContents_Click(); });
+    onCommand(QStringLiteral("mnuHelpAbout"), [this] { mnuHelpAbout_Click(); });
     // F1, the desktops' help key, opens the help at its contents; the Help menu's items show
     // no key, so the key is the window's own.
     auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(helpKey, &QShortcut::activated, this, [this] { mnuHelpContents_Click(); });
+}
+
+void frmCalc::connectCommand(QAction* item, std::function<void()> handler) {
+    const bool modeItem = mnuWinModes->actions().contains(item);
+    connect(item, &QAction::triggered, this, [this, item, modeItem, handler = std::move(handler)] {
+        // A checkable item checks itself when chosen; the command decides the check instead.
+        if (item->isCheckable()) {
+            item->setChecked(!item->isChecked());
+        }
+        // The modes stay closed while a calculation is open, from the keyboard too.
+        if (modeItem && !mnuWinModes->menuAction()->isEnabled()) {
+            return;
+        }
+        handler();
+    });
 }
 
 TextBox* frmCalc::textBoxNamed(const QString& name) const {
@@ -190,11 +177,11 @@ void frmCalc::mouseEdit(const QString& name, const QString& text) {
         }
     }
     if (box == entryBox_.get()) {
-        engine_->txtEntry_MouseDown();
+        entryHandlers_->mouseDown(*engine_);
     }
     box->setText(text.toStdString());
     if (box == entryBox_.get()) {
-        engine_->txtEntry_MouseUp();
+        entryHandlers_->mouseUp(*engine_);
     }
 }
 

@@ -3,11 +3,13 @@
 // The main window: the adding machine's keypad, entry box and tape over the engine.
 // Its code is split by concern: frmCalc_layout.cpp builds the controls and menus,
 // frmCalc_input.cpp routes keys and mouse to the engine, frmCalc_options.cpp holds the Win
-// menu's commands, frmCalc_startup.cpp loading, restoring, activation and shutdown,
+// menu's window commands (the mode and Pad Tape are the engine's), frmCalc_startup.cpp
+// loading, restoring, activation and shutdown,
 // frmCalc_export.cpp the tape's way out and the Help menu.
 
 #include "core/program_state.h"
 #include "engine/calc_engine.h"
+#include "engine/handler_table.h"
 #include "gui/box_menu.h"
 #include "gui/focus_tracker.h"
 #include "gui/outer_frame.h"
@@ -24,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace tallyrow {
 
@@ -56,7 +59,6 @@ public:
     // Window state: the first activation has run; the stored settings have been applied.
     bool mblnActivated = false;
     bool mblnSettingsRestored = false;
-    QString mstrTapeAtPadChange;
     QString helpFile() const { return helpFile_; }
     bool isTopmost() const;
 
@@ -75,8 +77,6 @@ public:
     Color backColorOf(const QWidget* control) const;
 
     // Menu commands of the Win menu, the File menu's Exit and the hidden colour command.
-    void mnuWinMode_Click(std::int16_t Index);
-    void mnuWinPadTape_Click();
     void mnuWinAlwaysOnTop_Click();
     void mnuWinMicroWindow_Click();
     void Label1_DblClick();
@@ -141,14 +141,26 @@ private:
     std::unique_ptr<QtMenuItem> tapeOffItem_;
     std::unique_ptr<QtMenuItem> padTapeItem_;
     std::unique_ptr<QtMenuItem> modesItem_;
+    std::array<std::unique_ptr<QtMenuItem>, 2> modeItems_;
     std::unique_ptr<QtButton> memPlusButton_;
+    std::unique_ptr<QtButton> squareRootButton_;
+    std::unique_ptr<QtWindowCaption> caption_;
     std::unique_ptr<QtKeyboard> keyboard_;
     std::unique_ptr<CalcEngine> engine_;
+    // Which engine handler answers which control's event.
+    std::vector<ControlHandlers> handlers_ = calcControlHandlers();
+    const ControlHandlers* entryHandlers_ = &handlersOf(handlers_, "txtEntry");
+    const ControlHandlers* decHandlers_ = &handlersOf(handlers_, "txtDec");
 
     // frmCalc_layout.cpp
     void buildControls();
     void buildMenus();
     void connectControls();
+    // CONTROL's click handler bound to the engine.
+    std::function<void()> clickHandler(std::string_view control);
+    // Runs HANDLER when ITEM is chosen: the handler decides a checkable item's check, and
+    // a mode item does nothing while the Modes menu is closed.
+    void connectCommand(QAction* item, std::function<void()> handler);
     QPushButton* addKey(const QString& name, const QString& caption, int left, int top, int width,
                         int height, const QString& accessibleName);
     QAction* addAction(QMenu* menu, const QString& name, const QString& caption,

@@ -69,9 +69,9 @@ bool frmCalc::boxKeyCommand(QWidget* box, QKeyEvent* event) {
     case BoxCommand::Redo: {
         int KeyAscii = boxCommandOf(*event) == BoxCommand::Undo ? CharCode::CtrlZ : CharCode::CtrlY;
         if (box == txtEntry) {
-            engine_->txtEntry_KeyPress(KeyAscii);
+            entryHandlers_->keyPress(*engine_, KeyAscii);
         } else if (box == txtDec) {
-            engine_->txtDec_KeyPress(KeyAscii);
+            decHandlers_->keyPress(*engine_, KeyAscii);
         }
         return true;
     }
@@ -83,7 +83,7 @@ bool frmCalc::boxKeyCommand(QWidget* box, QKeyEvent* event) {
 bool frmCalc::entryKeyEvent(QKeyEvent* event) {
     if (event->type() == QEvent::KeyRelease) {
         if (!event->isAutoRepeat()) {
-            engine_->txtEntry_KeyUp(keyCodeOf(*event), shiftFlagsOf(*event));
+            entryHandlers_->keyUp(*engine_, keyCodeOf(*event), shiftFlagsOf(*event));
         }
         return false;
     }
@@ -92,7 +92,7 @@ bool frmCalc::entryKeyEvent(QKeyEvent* event) {
         return false;
     }
     int KeyAscii = code;
-    engine_->txtEntry_KeyPress(KeyAscii);
+    entryHandlers_->keyPress(*engine_, KeyAscii);
     if (KeyAscii == CharCode::Backspace) {
         return false;
     }
@@ -113,7 +113,7 @@ bool frmCalc::entryKeyEvent(QKeyEvent* event) {
 bool frmCalc::decKeyEvent(QKeyEvent* event) {
     if (event->type() == QEvent::KeyRelease) {
         if (!event->isAutoRepeat()) {
-            engine_->txtDec_KeyUp(keyCodeOf(*event), shiftFlagsOf(*event));
+            decHandlers_->keyUp(*engine_, keyCodeOf(*event), shiftFlagsOf(*event));
         }
         return false;
     }
@@ -122,7 +122,7 @@ bool frmCalc::decKeyEvent(QKeyEvent* event) {
         return false;
     }
     int KeyAscii = code;
-    engine_->txtDec_KeyPress(KeyAscii);
+    decHandlers_->keyPress(*engine_, KeyAscii);
     if (KeyAscii == CharCode::Backspace) {
         return false;
     }

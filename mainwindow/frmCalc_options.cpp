@@ -1,53 +1,14 @@
-// The Win menu's commands: mode, Pad Tape, Always on Top, Micro Window, and the hidden
-// focus-colour command on the "Dec" label.
+// The Win menu's window commands: Always on Top, Micro Window, the financial calculator,
+// and the hidden focus-colour command on the "Dec" label. The mode and Pad Tape change the
+// machine and are the engine's.
 
 #include "gui/screen_fit.h"
 #include "mainwindow/entry_box.h"
 #include "mainwindow/frmCalc.h"
 
-#include <QTextDocument>
-#include <QTextOption>
 #include <QWindow>
 
 namespace tallyrow {
-
-void frmCalc::mnuWinMode_Click(std::int16_t Index) {
-    action(QStringLiteral("mnuWinMode(0)"))->setChecked(Index == 0);
-    action(QStringLiteral("mnuWinMode(1)"))->setChecked(Index == 1);
-    engine_->mintMode = Index;
-    if (Index == 0) {
-        setWindowTitle(QStringLiteral("Add Mode, Tallyrow"));
-        key(QStringLiteral("cmdSquareRoot"))->setVisible(false);
-    } else {
-        setWindowTitle(QStringLiteral("Calc Mode, Tallyrow"));
-        key(QStringLiteral("cmdSquareRoot"))->setVisible(true);
-    }
-    engine_->mdblTotal = 0;
-    if (engine_->mblnTempCalc) {
-        engine_->mblnTempCalc = false;
-    }
-}
-
-void frmCalc::mnuWinPadTape_Click() {
-    QAction* padTape = action(QStringLiteral("mnuWinPadTape"));
-    if (mblnActivated) {
-        padTape->setChecked(!padTape->isChecked());
-    }
-    const std::string tape = tapeBox_->text();
-    if (tape != kTapeHeader && tape != kPaddedTapeHeader) {
-        // Lines already written keep their padding; warn once for each changed tape.
-        if (QString::fromStdString(tape) != mstrTapeAtPadChange) {
-            services_.dialogs.messageBox(
-                "Changing the padding works best when the tape is cleared first.", kAppTitle);
-        }
-    } else {
-        tapeBox_->setText(padTape->isChecked() ? kPaddedTapeHeader : kTapeHeader);
-    }
-    QTextOption option = txtTape->document()->defaultTextOption();
-    option.setAlignment(padTape->isChecked() ? Qt::AlignLeft : Qt::AlignRight);
-    txtTape->document()->setDefaultTextOption(option);
-    mstrTapeAtPadChange = QString::fromStdString(tapeBox_->text());
-}
 
 bool frmCalc::isTopmost() const {
     return windowFlags().testFlag(Qt::WindowStaysOnTopHint);

@@ -21,8 +21,6 @@ void frmCalc::Form_Load() {
     mblnActivated = false;
     entryBox_->setText("");
     tapeBox_->setText(kTapeHeader);
-    engine_->mblnNewCalc = true;
-    engine_->mblnEntryPosted = false;
     entryBox_->setWidth(kEntryWidth);
 }
 
@@ -72,8 +70,9 @@ void frmCalc::Form_Activate() {
     }
     if (!mblnActivated) {
         mnuWinAlwaysOnTop_Click();
-        mnuWinPadTape_Click();
-        mnuWinMode_Click(modeFromStoredText(storedMode_));
+        // The restored Pad Tape check is applied as it is, not flipped as a choice would.
+        engine_->ApplyPadTape();
+        engine_->mnuWinMode_Click(modeFromStoredText(storedMode_));
         engine_->cmdClearTape_Click();
     }
     mblnActivated = true;
@@ -94,7 +93,7 @@ CalcShutdownSettings frmCalc::shutdownSettings() const {
     settings.alwaysOnTop = action(QStringLiteral("mnuWinAlwaysOnTop"))->isChecked();
     settings.microWindow = action(QStringLiteral("mnuWinMicroWindow"))->isChecked();
     settings.padTape = padTapeItem_->isChecked();
-    settings.mode = engine_->mintMode;
+    settings.mode = engine_->calcState().mintMode;
     settings.places = txtDec->text();
     return settings;
 }

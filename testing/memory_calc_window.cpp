@@ -9,6 +9,14 @@ namespace tallyrow {
 MemoryCalcWindow::MemoryCalcWindow(int mode) : MemoryCalcWindow(ownState_, mode) {}
 
 MemoryCalcWindow::MemoryCalcWindow(ProgramState& state, int mode) : state_(state) {
+    const std::vector<ControlHandlers> handlers = calcControlHandlers();
+    // Every control the engine answers that is not a box, a toggle or a menu item is a key.
+    for (const ControlHandlers& entry : handlers) {
+        if (textBox(entry.control) == nullptr && toggle(entry.control) == nullptr &&
+            menuItem(entry.control) == nullptr) {
+            addButton(entry.control);
+        }
+    }
     engine_ = std::make_unique<CalcEngine>(
         CalcControls{.txtEntry = txtEntry,
                      .txtTape = txtTape,
@@ -21,70 +29,88 @@ MemoryCalcWindow::MemoryCalcWindow(ProgramState& state, int mode) : state_(state
                      .mnuWinTapeOff = mnuWinTapeOff,
                      .mnuWinPadTape = mnuWinPadTape,
                      .mnuWinModes = mnuWinModes,
-                     .cmdMemPlus = addButton("cmdMemPlus", [this] { engine_->cmdMemPlus_Click(); }),
+                     .mnuWinMode = {&mnuWinMode[0], &mnuWinMode[1]},
+                     .cmdMemPlus = button("cmdMemPlus"),
+                     .cmdSquareRoot = button("cmdSquareRoot"),
+                     .caption = caption,
                      .dialogs = dialogs,
                      .clipboard = clipboard,
                      .keyboard = keyboard},
         state_);
-    CalcEngine& e = *engine_;
-
-    for (int i = 0; i <= 9; ++i) {
-        addButton("cmdNumber(" + std::to_string(i) + ")", [&e, i] { e.cmdNumber_Click(i); });
+    for (const ControlHandlers& entry : handlers) {
+        wire(entry);
     }
-    addButton("cmdPeriod", [&e] { e.cmdPeriod_Click(); });
-    addButton("cmdArrow", [&e] { e.cmdArrow_Click(); });
-    addButton("cmdPlus", [&e] { e.cmdPlus_Click(); });
-    addButton("cmdMinus", [&e] { e.cmdMinus_Click(); });
-    addButton("cmdTimes", [&e] { e.cmdTimes_Click(); });
-    addButton("cmdDivide", [&e] { e.cmdDivide_Click(); });
-    addButton("cmdEquals", [&e] { e.cmdEquals_Click(); });
-    addButton("cmdClearCalc", [&e] { e.cmdClearCalc_Click(); });
-    addButton("cmdClearTape", [&e] { e.cmdClearTape_Click(); });
-    addButton("cmdClearAll", [&e] { e.cmdClearAll_Click(); });
-    addButton("cmdClearCurrent", [&e] { e.cmdClearCurrent_Click(); });
-    addButton("cmdMemStore", [&e] { e.cmdMemStore_Click(); });
-    addButton("cmdMemRecall", [&e] { e.cmdMemRecall_Click(); });
-    addButton("cmdMemClear", [&e] { e.cmdMemClear_Click(); });
-    addButton("cmdPercent", [&e] { e.cmdPercent_Click(); });
-    addButton("cmdSquareRoot", [&e] { e.cmdSquareRoot_Click(); });
-    addButton("cmdChangeSign", [&e] { e.cmdChangeSign_Click(); });
 
-    txtEntry.onKeyPress = [&e](int& keyAscii) { e.txtEntry_KeyPress(keyAscii); };
-    txtEntry.onKeyUp = [&e](int keyCode, int shift) { e.txtEntry_KeyUp(keyCode, shift); };
-    txtEntry.onMouseDown = [&e] { e.txtEntry_MouseDown(); };
-    txtEntry.onMouseUp = [&e] { e.txtEntry_MouseUp(); };
-    txtEntry.onGotFocus = [&e] { e.txtEntry_GotFocus(); };
-    txtTape.onGotFocus = [&e] { e.txtTape_GotFocus(); };
-    txtTape.onLostFocus = [&e] { e.txtTape_LostFocus(); };
-    txtDec.onGotFocus = [&e] { e.txtDec_GotFocus(); };
-    txtDec.onLostFocus = [&e] { e.txtDec_LostFocus(); };
-    txtDec.onKeyPress = [&e](int& keyAscii) { e.txtDec_KeyPress(keyAscii); };
-    txtDec.onKeyUp = [&e](int keyCode, int shift) { e.txtDec_KeyUp(keyCode, shift); };
-
-    chkFloatingDec.onClick = [&e] { e.chkFloatingDec_Click(); };
-    chkShiftDec.onClick = [&e] { e.chkShiftDec_Click(); };
-    chkTapeOff.onClick = [&e] { e.chkTapeOff_Click(); };
-    mnuEditCut.onClick = [&e] { e.mnuEditCut_Click(); };
-    mnuEditCopy.onClick = [&e] { e.mnuEditCopy_Click(); };
-    mnuEditPaste.onClick = [&e] { e.mnuEditPaste_Click(); };
-    mnuEditFloatingDecimal.onClick = [&e] { e.mnuEditFloatingDecimal_Click(); };
-    mnuEditStationaryDecimal.onClick = [&e] { e.mnuEditStationaryDecimal_Click(); };
-    mnuWinTapeOff.onClick = [&e] { e.mnuWinTapeOff_Click(); };
-
-    // As loaded: an empty entry, two places, the tape at its header, the chosen mode.
+    // As loaded and first activated: an empty entry, two places, the tape at its header
+    // and unpadded, the chosen mode.
+    CalcEngine& e = *engine_;
     txtDec.setText("2");
     txtEntry.setWidth(kEntryWidth);
-    e.mintMode = static_cast<std::int16_t>(mode);
-    button("cmdSquareRoot").setVisible(mode == 1);
+    txtTape.setText(kTapeHeader);
+    e.ApplyPadTape();
+    e.mnuWinMode_Click(static_cast<std::int16_t>(mode));
     e.cmdClearTape_Click();
 }
 
-MemoryButton& MemoryCalcWindow::addButton(const std::string& name, std::function<void()> onClick) {
+void MemoryCalcWindow::wire(const ControlHandlers& handlers) {
+    const auto bound = [this](const std::function<void(CalcEngine&)>& handler) {
+        return handler ? std::function<void()>([this, handler] { handler(*engine_); })
+                       : std::function<void()>();
+    };
+    if (MemoryTextBox* box = textBox(handlers.control)) {
+        if (handlers.keyPress) {
+            box->onKeyPress = [this, run = handlers.keyPress](int& keyAscii) {
+                run(*engine_, keyAscii);
+            };
+        }
+        if (handlers.keyUp) {
+            box->onKeyUp = [this, run = handlers.keyUp](int keyCode, int shift) {
+                run(*engine_, keyCode, shift);
+            };
+        }
+        box->onMouseDown = bound(handlers.mouseDown);
+        box->onMouseUp = bound(handlers.mouseUp);
+        box->onGotFocus = bound(handlers.gotFocus);
+        box->onLostFocus = bound(handlers.lostFocus);
+    } else if (MemoryToggleButton* toggleButton = toggle(handlers.control)) {
+        toggleButton->onClick = bound(handlers.click);
+    } else if (MemoryMenuItem* item = menuItem(handlers.control)) {
+        const bool modeItem = item == &mnuWinMode[0] || item == &mnuWinMode[1];
+        // The modes stay closed while a calculation is open, as in the real window.
+        item->onClick = modeItem ? [this, run = handlers.click] {
+            if (mnuWinModes.isEnabled()) {
+                run(*engine_);
+            }
+        }
+                                 : bound(handlers.click);
+    } else {
+        button(handlers.control).onClick = bound(handlers.click);
+    }
+}
+
+MemoryButton& MemoryCalcWindow::addButton(const std::string& name) {
     auto created = std::make_unique<MemoryButton>(focus, name);
-    created->onClick = std::move(onClick);
     MemoryButton& result = *created;
     buttons_[name] = std::move(created);
     return result;
+}
+
+MemoryTextBox* MemoryCalcWindow::textBox(std::string_view name) {
+    for (MemoryTextBox* box : {&txtEntry, &txtTape, &txtDec}) {
+        if (box->name() == name) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+MemoryToggleButton* MemoryCalcWindow::toggle(std::string_view name) {
+    for (MemoryToggleButton* button : {&chkFloatingDec, &chkShiftDec, &chkTapeOff}) {
+        if (button->name() == name) {
+            return button;
+        }
+    }
+    return nullptr;
 }
 
 MemoryButton& MemoryCalcWindow::button(const std::string& name) {
@@ -104,6 +130,8 @@ MemoryMenuItem* MemoryCalcWindow::menuItem(std::string_view name) {
         {"mnuEditStationaryDecimal", &mnuEditStationaryDecimal},
         {"mnuWinTapeOff", &mnuWinTapeOff},
         {"mnuWinPadTape", &mnuWinPadTape},
+        {"mnuWinMode(0)", &mnuWinMode[0]},
+        {"mnuWinMode(1)", &mnuWinMode[1]},
     };
     for (const auto& [itemName, item] : items) {
         if (itemName == name) {
@@ -162,19 +190,13 @@ void MemoryCalcWindow::key(std::string_view name) {
 }
 
 void MemoryCalcWindow::click(const std::string& name) {
-    for (MemoryToggleButton* toggle : {&chkFloatingDec, &chkShiftDec, &chkTapeOff}) {
-        if (toggle->name() == name) {
-            toggle->click();
-            return;
-        }
+    if (MemoryToggleButton* toggleButton = toggle(name)) {
+        toggleButton->click();
+    } else if (MemoryTextBox* box = textBox(name)) {
+        box->takeFocus();
+    } else {
+        button(name).click();
     }
-    for (MemoryTextBox* box : {&txtEntry, &txtTape, &txtDec}) {
-        if (box->name() == name) {
-            box->takeFocus();
-            return;
-        }
-    }
-    button(name).click();
 }
 
 void MemoryCalcWindow::menu(const std::string& name) {

@@ -5,6 +5,7 @@
 // the adding machine through it as a user would.
 
 #include "engine/calc_engine.h"
+#include "engine/handler_table.h"
 #include "testing/memory_controls.h"
 
 #include <array>
@@ -42,6 +43,9 @@ public:
     MemoryMenuItem mnuWinTapeOff{"&Tape Off"};
     MemoryMenuItem mnuWinPadTape{"&Pad Tape"};
     MemoryMenuItem mnuWinModes{"Modes"};
+    std::array<MemoryMenuItem, 2> mnuWinMode{MemoryMenuItem{"&Adding Machine"},
+                                             MemoryMenuItem{"&Calculator"}};
+    MemoryWindowCaption caption;
 
     CalcEngine& engine() { return *engine_; }
     ProgramState& state() { return state_; }
@@ -69,8 +73,11 @@ private:
     std::map<std::string, std::unique_ptr<MemoryButton>> buttons_;
     std::unique_ptr<CalcEngine> engine_;
 
-    MemoryButton& addButton(const std::string& name, std::function<void()> onClick);
+    MemoryButton& addButton(const std::string& name);
+    MemoryTextBox* textBox(std::string_view name);
+    MemoryToggleButton* toggle(std::string_view name);
     MemoryMenuItem* menuItem(std::string_view name);
+    void wire(const ControlHandlers& handlers);
 };
 
 } // namespace tallyrow

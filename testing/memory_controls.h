@@ -72,8 +72,10 @@ public:
     bool isEnabled() const override { return enabled_; }
     int width() const override { return width_; }
     void setWidth(int twips) override { width_ = twips; }
+    void setAlignment(TextAlignment alignment) override { alignment_ = alignment; }
 
     Color backColor() const { return backColor_; }
+    TextAlignment alignment() const { return alignment_; }
     const std::string& textRef() const { return text_; }
     std::size_t maxLength() const { return maxLength_; }
 
@@ -97,6 +99,7 @@ private:
     Color backColor_ = kWindowBackgroundColor;
     bool enabled_ = true;
     int width_ = 0;
+    TextAlignment alignment_ = TextAlignment::Left;
 
     void insertTyped(char c);
     void deleteBackward();
@@ -159,6 +162,15 @@ private:
     std::string caption_;
     bool checked_ = false;
     bool enabled_ = true;
+};
+
+class MemoryWindowCaption : public WindowCaption {
+public:
+    std::string caption() const override { return caption_; }
+    void setCaption(std::string_view caption) override { caption_ = caption; }
+
+private:
+    std::string caption_;
 };
 
 struct RecordedMessage {

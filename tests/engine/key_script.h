@@ -7,6 +7,7 @@
 //   <name> chooses a menu command ("<mnuEditPaste>"),
 //   = clicks the = key (typing "=" would be Enter).
 
+#include "testing/calc_engine_access.h"
 #include "testing/memory_calc_window.h"
 
 #include <gtest/gtest.h>
@@ -78,8 +79,7 @@ inline void apply(MemoryCalcWindow& window, const Options& options) {
         window.click("chkTapeOff");
     }
     if (options.padded) {
-        window.mnuWinPadTape.setChecked(true);
-        window.engine().cmdClearTape_Click();
+        window.menu("mnuWinPadTape");
     }
     window.txtEntry.setFocus();
 }
@@ -120,7 +120,7 @@ inline void expectCase(const KeyCase& keyCase) {
     EXPECT_EQ(window.tape(), tapeOf(keyCase.tape)) << keyCase.keys;
     EXPECT_EQ(window.entry(), keyCase.entry) << keyCase.keys;
     if (keyCase.total) {
-        EXPECT_DOUBLE_EQ(window.engine().mdblTotal, *keyCase.total) << keyCase.keys;
+        EXPECT_DOUBLE_EQ(window.engine().calcState().mdblTotal, *keyCase.total) << keyCase.keys;
     }
     EXPECT_EQ(messageTexts(window), keyCase.messages) << keyCase.keys;
     EXPECT_EQ(window.dialogs.beeps, keyCase.beeps) << keyCase.keys;

@@ -13,7 +13,7 @@ TEST(Keyboard, TypedKeysMatchClickedKeys) {
     EXPECT_EQ(typed.tape(), tapeOf({"Top", "12.00   ", "3.00 + ", "15.00 * ", ""}));
     EXPECT_EQ(clicked.tape(), typed.tape());
     EXPECT_EQ(clicked.entry(), typed.entry());
-    EXPECT_EQ(clicked.engine().mdblTotal, typed.engine().mdblTotal);
+    EXPECT_EQ(clicked.engine().calcState().mdblTotal, typed.engine().calcState().mdblTotal);
 }
 
 TEST(Keyboard, KeyMapRunsTheKeys) {
@@ -70,7 +70,7 @@ TEST(Keyboard, CaretKeysDoNotClearOrReformat) {
     EXPECT_EQ(total.entry(), "12"); // Backspace edits the shown total instead of clearing it
 
     MemoryCalcWindow recalled;
-    recalled.engine().mdblMemory = 1234.5;
+    CalcEngineTestAccess::setMemory(recalled.engine(), 1234.5);
     run(recalled, "[cmdMemRecall]{Left}{Home}{End}");
     EXPECT_EQ(recalled.entry(), "1234.5");
     run(recalled, "{Delete}");
@@ -114,7 +114,7 @@ TEST(Mouse, DroppedTextIsValidatedAsAPaste) {
 
     window.txtEntry.mouseEdit("3.14159");
     EXPECT_EQ(window.entry(), "3.14");
-    EXPECT_TRUE(window.engine().mblnPointKeyed);
+    EXPECT_TRUE(window.engine().calcState().mblnPointKeyed);
     EXPECT_EQ(window.dialogs.messages.size(), 1u);
 }
 
@@ -122,7 +122,7 @@ TEST(Mouse, ClickWithoutChangeLeavesEntryAlone) {
     MemoryCalcWindow window(0);
     run(window, "5+");
     window.txtEntry.mouseEdit("5");
-    EXPECT_TRUE(window.engine().mblnEntryUsed);
+    EXPECT_TRUE(window.engine().calcState().mblnEntryUsed);
     EXPECT_TRUE(window.dialogs.messages.empty());
 }
 

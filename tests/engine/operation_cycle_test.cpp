@@ -126,20 +126,20 @@ TEST(OperationCycle, ModesMenuClosesDuringCalculationAndReopensAtTotal) {
     run(window, "=");
     EXPECT_TRUE(window.mnuWinModes.isEnabled());
     EXPECT_EQ(window.mnuWinModes.caption(), "Modes");
-    EXPECT_TRUE(window.engine().mblnNewCalc);
+    EXPECT_TRUE(window.engine().calcState().mblnNewCalc);
 }
 
 TEST(OperationCycle, TemporaryCalculationReturnsToAddingMachine) {
     MemoryCalcWindow window(0);
     run(window, "4+[cmdTimes]");
-    EXPECT_EQ(window.engine().mintMode, 1);
-    EXPECT_TRUE(window.engine().mblnTempCalc);
+    EXPECT_EQ(window.engine().calcState().mintMode, 1);
+    EXPECT_TRUE(window.engine().calcState().mblnTempCalc);
     run(window, "3=");
-    EXPECT_EQ(window.engine().mintMode, 0);
-    EXPECT_FALSE(window.engine().mblnTempCalc);
+    EXPECT_EQ(window.engine().calcState().mintMode, 0);
+    EXPECT_FALSE(window.engine().calcState().mblnTempCalc);
     // The next amount starts a fresh running total.
     run(window, "2+");
-    EXPECT_DOUBLE_EQ(window.engine().mdblTotal, 2);
+    EXPECT_DOUBLE_EQ(window.engine().calcState().mdblTotal, 2);
 }
 
 TEST(OperationCycle, FocusReturnsToEntryAfterKeys) {

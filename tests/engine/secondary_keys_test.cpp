@@ -60,27 +60,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MemoryKeys, StoreOfZeroDoesNothingButAddOfZeroPointShowsGreen) {
     MemoryCalcWindow window;
     run(window, "0[cmdMemStore]");
-    EXPECT_EQ(window.engine().mdblMemory, 0);
+    EXPECT_EQ(window.engine().calcState().mdblMemory, 0);
     EXPECT_EQ(window.button("cmdMemPlus").backColor(), kButtonFaceColor);
-    EXPECT_FALSE(window.engine().mblnEntryUsed);
+    EXPECT_FALSE(window.engine().calcState().mblnEntryUsed);
 
     run(window, "[cmdClearCurrent]0.00[cmdMemPlus]");
-    EXPECT_EQ(window.engine().mdblMemory, 0);
+    EXPECT_EQ(window.engine().calcState().mdblMemory, 0);
     EXPECT_EQ(window.button("cmdMemPlus").backColor(), kGreen);
-    EXPECT_TRUE(window.engine().mblnEntryUsed);
+    EXPECT_TRUE(window.engine().calcState().mblnEntryUsed);
 }
 
 TEST(MemoryKeys, StoreReplacesClearResetsAndNextDigitStartsNewEntry) {
     MemoryCalcWindow window;
     run(window, "12[cmdMemPlus]3[cmdMemStore]");
-    EXPECT_EQ(window.engine().mdblMemory, 3);
+    EXPECT_EQ(window.engine().calcState().mdblMemory, 3);
     run(window, "4");
     EXPECT_EQ(window.entry(), "4");
     run(window, "[cmdMemClear]");
-    EXPECT_EQ(window.engine().mdblMemory, 0);
+    EXPECT_EQ(window.engine().calcState().mdblMemory, 0);
     EXPECT_EQ(window.button("cmdMemPlus").backColor(), kButtonFaceColor);
     // Digits after a recall extend the recalled amount.
-    window.engine().mdblMemory = 7;
+    CalcEngineTestAccess::setMemory(window.engine(), 7);
     run(window, "[cmdMemRecall]5");
     EXPECT_EQ(window.entry(), "75");
 }
@@ -90,18 +90,18 @@ TEST(MemoryKeys, ClearAllKeepsMemoryAndPaddedHeader) {
     apply(window, Options{.mode = 0, .padded = true});
     run(window, "5[cmdMemStore]+[cmdClearAll]");
     EXPECT_EQ(window.tape(), "Top                    Top");
-    EXPECT_EQ(window.engine().mdblMemory, 5);
-    EXPECT_EQ(window.engine().mdblTotal, 0);
+    EXPECT_EQ(window.engine().calcState().mdblMemory, 5);
+    EXPECT_EQ(window.engine().calcState().mdblTotal, 0);
     EXPECT_EQ(window.entry(), "");
 }
 
 TEST(MemoryKeys, OverflowIsReportedNotStored) {
     MemoryCalcWindow window;
     apply(window, Options{.floating = true});
-    window.engine().mdblMemory = 1e308;
+    CalcEngineTestAccess::setMemory(window.engine(), 1e308);
     run(window, "[cmdMemRecall][cmdMemPlus]");
     EXPECT_EQ(messageTexts(window), std::vector<std::string>{"Error:6 Overflow"});
-    EXPECT_EQ(window.engine().mdblMemory, 1e308);
+    EXPECT_EQ(window.engine().calcState().mdblMemory, 1e308);
     // The indicator turned green before the sum failed.
     EXPECT_EQ(window.button("cmdMemPlus").backColor(), kGreen);
 }
@@ -109,11 +109,11 @@ TEST(MemoryKeys, OverflowIsReportedNotStored) {
 TEST(ArithmeticFailures, OverflowingProductIsReported) {
     MemoryCalcWindow window;
     apply(window, Options{.floating = true});
-    window.engine().mdblMemory = 1e300;
+    CalcEngineTestAccess::setMemory(window.engine(), 1e300);
     run(window, "[cmdMemRecall]*[cmdMemRecall]=");
     ASSERT_FALSE(window.dialogs.messages.empty());
     EXPECT_EQ(window.dialogs.messages.front().text, "Error:6 Overflow");
-    EXPECT_EQ(window.engine().mdblTotal, 1e300);
+    EXPECT_EQ(window.engine().calcState().mdblTotal, 1e300);
 }
 
 } // namespace

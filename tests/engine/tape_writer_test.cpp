@@ -76,11 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TapeWriter, RoundsRecalledMemoryToPlacesButAddsItExactly) {
     MemoryCalcWindow window(0);
     apply(window, Options{.mode = 0, .places = "0"});
-    window.engine().mdblMemory = 2.5;
+    CalcEngineTestAccess::setMemory(window.engine(), 2.5);
     run(window, "[cmdMemRecall]+");
     EXPECT_EQ(window.tape(), tapeOf({"Top", "3 + "}));
-    EXPECT_DOUBLE_EQ(window.engine().mdblTotal, 2.5);
-    EXPECT_DOUBLE_EQ(window.engine().mdblLastPosted, 2.5);
+    EXPECT_DOUBLE_EQ(window.engine().calcState().mdblTotal, 2.5);
+    EXPECT_DOUBLE_EQ(window.engine().calcState().mdblLastPosted, 2.5);
 }
 
 TEST(TapeWriter, EntryWidensForLongTexts) {
@@ -90,7 +90,7 @@ TEST(TapeWriter, EntryWidensForLongTexts) {
     for (const auto& [memory, width] : widths) {
         MemoryCalcWindow window(1);
         apply(window, Options{.mode = 1, .floating = true});
-        window.engine().mdblMemory = memory;
+        CalcEngineTestAccess::setMemory(window.engine(), memory);
         run(window, "[cmdMemRecall]+");
         EXPECT_EQ(window.txtEntry.width(), width) << memory;
     }

@@ -92,7 +92,7 @@ TEST_F(Window, DamagedStoreStartsWithTheDefaults) {
     start();
     EXPECT_EQ(window->twipsGeometry().width, 6690);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Calc Mode, Tallyrow"));
-    EXPECT_EQ(window->engine().mintMode, 1);
+    EXPECT_EQ(window->engine().calcState().mintMode, 1);
     EXPECT_EQ(text("txtDec"), "2");
     EXPECT_EQ(window->backColorOf(control("txtEntry")), kDefaultTextBackColor);
     EXPECT_TRUE(dialogs.messages.empty());

@@ -15,6 +15,11 @@
 namespace tallyrow::script {
 namespace {
 
+QString tapeTextOf(Operation operation) {
+    const std::string_view text = tapeText(operation);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 class CalcDriver : public WindowDriver {
 public:
     explicit CalcDriver(frmCalc& window) : window_(window) {}
@@ -36,13 +41,13 @@ public:
     }
 
     QJsonObject state() const override {
-        const CalcEngine& e = window_.engine();
+        const CalcState& e = window_.engine().calcState();
         return QJsonObject{
             {QStringLiteral("mdblTotal"), e.mdblTotal},
             {QStringLiteral("mdblMemory"), e.mdblMemory},
             {QStringLiteral("mintMode"), e.mintMode},
-            {QStringLiteral("mstrTapeMark"), QString::fromStdString(e.mstrTapeMark)},
-            {QStringLiteral("mstrPendingOp"), QString::fromStdString(e.mstrPendingOp)},
+            {QStringLiteral("mstrTapeMark"), tapeTextOf(e.mstrTapeMark)},
+            {QStringLiteral("mstrPendingOp"), tapeTextOf(e.mstrPendingOp)},
             {QStringLiteral("mblnEntryUsed"), e.mblnEntryUsed},
             {QStringLiteral("mblnEntryPosted"), e.mblnEntryPosted},
             {QStringLiteral("mblnNewCalc"), e.mblnNewCalc},
