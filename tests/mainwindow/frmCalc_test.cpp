@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string_view>
 
 namespace tallyrow {
@@ -172,6 +174,24 @@ TEST_F(Window, KeypadButtonsTypeIntoTheEntry) {
     }
     EXPECT_EQ(text("txtTape"), "Top\r\n12.70   ");
     EXPECT_EQ(window->focusedControl(), control("txtEntry"));
+}
+
+// Both windows connect their controls from the engine's one table: a name there that the
+// window lacks, or a key of the window that the table misses, is a control doing nothing.
+TEST_F(Window, EveryHandlerOfTheTableHasItsControl) {
+    start();
+    std::set<QString> named;
+    for (const ControlHandlers& handlers : calcControlHandlers()) {
+        const QString name = QString::fromStdString(handlers.control);
+        named.insert(name);
+        EXPECT_NE(window->findChild<QObject*>(name), nullptr) << handlers.control;
+    }
+    for (const QPushButton* key : window->findChildren<QPushButton*>()) {
+        const QString name = key->objectName();
+        if (name.startsWith(QLatin1String("cmd")) || name.startsWith(QLatin1String("chk"))) {
+            EXPECT_TRUE(named.contains(name)) << name.toStdString();
+        }
+    }
 }
 
 // The boxes' colours reach their palettes when the window paints; what the window shows
