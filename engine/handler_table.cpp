@@ -74,4 +74,11 @@ const ControlHandlers& handlersOf(const std::vector<ControlHandlers>& handlers,
     throw std::out_of_range("no handlers for " + std::string(control));
 }
 
+std::function<void()> boundTo(CalcEngine& engine, const std::function<void(CalcEngine&)>& handler) {
+    if (!handler) {
+        return {};
+    }
+    return [&engine, handler] { handler(engine); };
+}
+
 } // namespace tallyrow

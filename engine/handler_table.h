@@ -33,4 +33,7 @@ std::vector<ControlHandlers> calcControlHandlers();
 const ControlHandlers& handlersOf(const std::vector<ControlHandlers>& handlers,
                                   std::string_view control);
 
+// HANDLER run on ENGINE, as a control's event calls it; empty when HANDLER is.
+std::function<void()> boundTo(CalcEngine& engine, const std::function<void(CalcEngine&)>& handler);
+
 } // namespace tallyrow

@@ -79,8 +79,7 @@ std::function<void()> frmCalc::clickHandler(std::string_view control) {
 
 void frmCalc::connectControls() {
     const auto bound = [this](const std::function<void(CalcEngine&)>& handler) {
-        return handler ? std::function<void()>([this, handler] { handler(*engine_); })
-                       : std::function<void()>();
+        return boundTo(*engine_, handler);
     };
     for (QWidget* box : {static_cast<QWidget*>(txtEntry), static_cast<QWidget*>(txtTape),
                          static_cast<QWidget*>(txtDec)}) {

@@ -54,8 +54,7 @@ MemoryCalcWindow::MemoryCalcWindow(ProgramState& state, int mode) : state_(state
 
 void MemoryCalcWindow::wire(const ControlHandlers& handlers) {
     const auto bound = [this](const std::function<void(CalcEngine&)>& handler) {
-        return handler ? std::function<void()>([this, handler] { handler(*engine_); })
-                       : std::function<void()>();
+        return boundTo(*engine_, handler);
     };
     if (MemoryTextBox* box = textBox(handlers.control)) {
         if (handlers.keyPress) {
@@ -75,14 +74,15 @@ void MemoryCalcWindow::wire(const ControlHandlers& handlers) {
     } else if (MemoryToggleButton* toggleButton = toggle(handlers.control)) {
         toggleButton->onClick = bound(handlers.click);
     } else if (MemoryMenuItem* item = menuItem(handlers.control)) {
-        const bool modeItem = item == &mnuWinMode[0] || item == &mnuWinMode[1];
-        // The modes stay closed while a calculation is open, as in the real window.
-        item->onClick = modeItem ? [this, run = handlers.click] {
-            if (mnuWinModes.isEnabled()) {
-                run(*engine_);
-            }
+        item->onClick = bound(handlers.click);
+        if (item == &mnuWinMode[0] || item == &mnuWinMode[1]) {
+            // The modes stay closed while a calculation is open, as in the real window.
+            item->onClick = [this, run = item->onClick] {
+                if (mnuWinModes.isEnabled()) {
+                    run();
+                }
+            };
         }
-                                 : bound(handlers.click);
     } else {
         button(handlers.control).onClick = bound(handlers.click);
     }

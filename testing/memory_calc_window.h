@@ -1,8 +1,8 @@
 #pragma once
 
-// The main window's controls in memory, wired to the engine as the real window wires its
-// widgets: the same handlers run for the same events. Tests, benchmarks and fuzzers drive
-// the adding machine through it as a user would.
+// The main window's controls in memory, wired to the engine from the same handler table as
+// the real window's widgets: the same handlers run for the same events. Tests, benchmarks
+// and fuzzers drive the adding machine through it as a user would.
 
 #include "engine/calc_engine.h"
 #include "engine/handler_table.h"
@@ -17,9 +17,9 @@ namespace tallyrow {
 
 class MemoryCalcWindow {
 public:
-    // A freshly loaded window in the given mode (0 adding machine, 1 calculator) with two
-    // decimal places, the tape cleared and the focus in the entry box, working with the
-    // program-wide variables it is handed.
+    // A freshly loaded and activated window in the given mode (0 adding machine, 1
+    // calculator) with two decimal places, the tape cleared and the focus in the entry box,
+    // working with the program-wide variables it is handed.
     explicit MemoryCalcWindow(ProgramState& state, int mode = 1);
     // The same, in a freshly started program of its own.
     explicit MemoryCalcWindow(int mode = 1);
@@ -60,7 +60,7 @@ public:
     void key(std::string_view name);
     // Clicks a key button, toggle button or text box by name.
     void click(const std::string& name);
-    // Chooses a menu command by name ("mnuEditPaste").
+    // Chooses a menu command by name ("mnuEditPaste", "mnuWinMode(0)").
     void menu(const std::string& name);
 
     // The engine's view of a tape: lines joined by CR LF.
