@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"2,+,no,2 +", "2,*,yes,2 *", "3,+,no,3 +", "3,*,yes,3 *"}},
         TextCase{"ErrorLine",
                  tapeOf({"Top", "Error: divide by zero.", "", "0.00 * ", ""}),
-                 {",,no,Error:divide by zero.", "0.00,*,yes,0.00 *"}},
+                 {",,no,Error: divide by zero.", "0.00,*,yes,0.00 *"}},
         TextCase{"FinancialLinesAreTextQuotedWhereTheyHoldCommas",
                  tapeOf({"Top", "Annuity Calculation:      ", "$ 200,000.00 ", "% 6.00 "}),
                  {",,no,Annuity Calculation:", ",,no,\"$ 200,000.00\"", ",,no,% 6.00"}},
