@@ -3,9 +3,9 @@
 namespace tallyrow {
 
 Program::Program(SettingsStore& settings, Dialogs& dialogs, Clipboard& clipboard,
-                 Programs* programs, HelpRequests* help)
+                 Programs* programs, HelpRequests* help, TapeDialogs* tapeDialogs)
     : settings_(settings), dialogs_(dialogs), clipboard_(clipboard), programs_(programs),
-      help_(givenHelpOrOwnViewer(help, ownHelp_)) {}
+      help_(givenHelpOrOwnViewer(help, ownHelp_)), tapeDialogs_(tapeDialogs) {}
 
 Program::~Program() = default;
 
@@ -16,7 +16,8 @@ void Program::start() {
                                                    .state = state_,
                                                    .openAnnuityWindow = [this] { openAnnuity(); },
                                                    .programs = programs_,
-                                                   .help = help_});
+                                                   .help = help_,
+                                                   .tapeDialogs = tapeDialogs_});
     calc_->show();
     calc_->activateWindow();
 }

@@ -15,9 +15,10 @@ namespace tallyrow {
 
 class Program : public AnnuityHost {
 public:
-    // programs and help may be null: the desktop's own are used then.
+    // programs, help and tapeDialogs may be null: the desktop's own are used then.
     Program(SettingsStore& settings, Dialogs& dialogs, Clipboard& clipboard,
-            Programs* programs = nullptr, HelpRequests* help = nullptr);
+            Programs* programs = nullptr, HelpRequests* help = nullptr,
+            TapeDialogs* tapeDialogs = nullptr);
     ~Program() override;
 
     // Loads and shows the main window.
@@ -55,6 +56,7 @@ private:
     // One viewer for both windows, kept while the main window is replaced.
     std::unique_ptr<HelpRequests> ownHelp_;
     HelpRequests* help_;
+    TapeDialogs* tapeDialogs_;
     std::unique_ptr<frmCalc> calc_;
     std::unique_ptr<frmAnnuity> annuity_;
 };

@@ -1,4 +1,5 @@
 #include "mainwindow/frmCalc.h"
+#include "mainwindow/tape_dialogs.h"
 
 #include "gui/units.h"
 #include "mainwindow/app_icon.h"
@@ -125,6 +126,8 @@ void frmCalc::connectControls() {
     onCommand(QStringLiteral("mnuEditTapeToNotepad"), [this] { mnuEditTapeToNotepad_Click(); });
     onCommand(QStringLiteral("mnuFileSave"), [this] { mnuFileSave_Click(); });
     onCommand(QStringLiteral("mnuFilePrint"), [this] { mnuFilePrint_Click(); });
+    onCommand(QStringLiteral("mnuFilePrintTape"), [this] { mnuFilePrintTape_Click(); });
+    onCommand(QStringLiteral("mnuFileExportTape"), [this] { mnuFileExportTape_Click(); });
     onCommand(QStringLiteral("mnuHelpContents"), [this] { mnuHelpContents_Click(); });
     onCommand(QStringLiteral("mnuHelpAbout"), [this] { mnuHelpAbout_Click(); });
     // F1, the desktops' help key, opens the help at its contents; the Help menu's items show

@@ -4,8 +4,8 @@
 // Its code is split by concern: frmCalc_layout.cpp builds the controls and menus,
 // frmCalc_input.cpp routes keys and mouse to the engine, frmCalc_options.cpp holds the Win
 // menu's window commands (the mode and Pad Tape are the engine's), frmCalc_startup.cpp
-// loading, restoring, activation and shutdown,
-// frmCalc_export.cpp the tape's way out and the Help menu.
+// loading, restoring, activation and shutdown, frmCalc_export.cpp the tape's way out and the
+// Help menu, frmCalc_print.cpp the tape's own print and export commands.
 
 #include "core/program_state.h"
 #include "engine/calc_engine.h"
@@ -31,6 +31,7 @@
 namespace tallyrow {
 
 class EntryBox;
+class TapeDialogs;
 
 // What the window needs from outside: the settings store and the one owner of each side
 // effect (message boxes and beeps, the clipboard, programs started, help requests).
@@ -46,6 +47,8 @@ struct CalcServices {
     // and its help requests. Null: the desktop's own, which the window then owns.
     Programs* programs = nullptr;
     HelpRequests* help = nullptr;
+    // The print and export dialogs of the tape's own commands. Null: the desktop's own.
+    TapeDialogs* tapeDialogs = nullptr;
 };
 
 class frmCalc : public QMainWindow {
@@ -92,6 +95,10 @@ public:
     void mnuFilePrint_Click();
     void mnuHelpContents_Click();
     void mnuHelpAbout_Click();
+
+    // The tape printed and exported by the program itself (frmCalc_print.cpp).
+    void mnuFilePrintTape_Click();
+    void mnuFileExportTape_Click();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -178,6 +185,7 @@ private:
     // frmCalc_export.cpp
     std::unique_ptr<Programs> ownPrograms_;
     std::unique_ptr<HelpRequests> ownHelp_;
+    std::unique_ptr<TapeDialogs> ownTapeDialogs_;
     void provideDesktopServices();
     std::string copyEntireTape();
     void offerTapeToNotepad(std::string_view title);

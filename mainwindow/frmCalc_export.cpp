@@ -6,6 +6,7 @@
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/frmCalc.h"
 #include "mainwindow/help_viewer.h"
+#include "mainwindow/tape_dialogs.h"
 #include "mainwindow/tape_file.h"
 
 #include <QFile>
@@ -53,6 +54,10 @@ void frmCalc::provideDesktopServices() {
         services_.programs = ownPrograms_.get();
     }
     services_.help = givenHelpOrOwnViewer(services_.help, ownHelp_);
+    if (services_.tapeDialogs == nullptr) {
+        ownTapeDialogs_ = std::make_unique<DesktopTapeDialogs>();
+        services_.tapeDialogs = ownTapeDialogs_.get();
+    }
 }
 
 // The whole tape, header included, replaces whatever the clipboard held; the entry box has

@@ -213,6 +213,9 @@ void frmCalc::buildMenus() {
     QMenu* file = addMenu(nullptr, QStringLiteral("mnuFile"), QStringLiteral("&File"));
     addAction(file, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"));
     addAction(file, QStringLiteral("mnuFilePrint"), QStringLiteral("&Print"));
+    addAction(file, QStringLiteral("mnuFilePrintTape"), QStringLiteral("Print &Tape..."),
+              QKeySequence("Ctrl+P"));
+    addAction(file, QStringLiteral("mnuFileExportTape"), QStringLiteral("&Export Tape..."));
     addAction(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"));
 
     QMenu* edit = addMenu(nullptr, QStringLiteral("mnuEdit"), QStringLiteral("&Edit"));

@@ -32,7 +32,7 @@ ProgramSession::~ProgramSession() {
 void ProgramSession::start() {
     settings_ = std::make_unique<SettingsStore>(settingsFolder_, kProgramName);
     program_ = std::make_unique<Program>(*settings_, sideEffects_, clipboard_, &sideEffects_,
-                                         &sideEffects_);
+                                         &sideEffects_, &sideEffects_);
     program_->start();
     frmCalc& calc = *program_->calc();
     if (!QTest::qWaitFor([&calc] { return calc.isActiveWindow() && calc.mblnActivated; },

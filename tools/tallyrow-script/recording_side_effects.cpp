@@ -71,6 +71,31 @@ void RecordingSideEffects::showHelp(std::string_view file, std::string_view comm
     record_.help.push_back(HelpRequest{fromEngine(file), fromEngine(command)});
 }
 
+TapePrintOutcome RecordingSideEffects::printTape(QWidget* /*parent*/, const TapePrintJob& job) {
+    const std::optional<QString> file = std::exchange(nextPrint_, std::nullopt);
+    record_.messages.push_back(RecordedMessage{
+        QStringLiteral("Print Tape"), file.value_or(QString()), QStringLiteral("PrintCancel"),
+        QString(), file ? QStringLiteral("Print") : QStringLiteral("Cancel")});
+    if (!file) {
+        return {};
+    }
+    QString error;
+    const TapePrintFunctions* functions = printSupport_.functions(error);
+    if (functions == nullptr) {
+        return {TapePrintOutcome::Kind::Failed, printSupportMissing(error)};
+    }
+    return functions->printToPdf(*file, job);
+}
+
+std::optional<TapeExportTarget> RecordingSideEffects::chooseExportFile(QWidget* /*parent*/) {
+    std::optional<TapeExportTarget> target = std::exchange(nextExport_, std::nullopt);
+    record_.messages.push_back(
+        RecordedMessage{QStringLiteral("Export Tape"), target ? target->file : QString(),
+                        QStringLiteral("SaveCancel"), QString(),
+                        target ? QStringLiteral("Save") : QStringLiteral("Cancel")});
+    return target;
+}
+
 SideEffectRecord RecordingSideEffects::takeRecord() {
     return std::exchange(record_, SideEffectRecord{});
 }

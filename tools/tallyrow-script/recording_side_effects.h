@@ -1,16 +1,18 @@
 #pragma once
 
 // The one owner of the program's side effects while a script drives it: every message box
-// is recorded and answered at once, beeps are counted, the colour chooser returns what the
-// script said, programs and help requests are recorded instead of being started or shown.
-// Nothing is shown to anybody and nothing is started.
+// is recorded and answered at once, beeps are counted, the colour chooser and the tape's
+// print and export dialogs return what the script said, programs and help requests are recorded
+// instead of being started or shown. Nothing is shown to anybody and nothing is started.
 
 #include "core/controls.h"
+#include "mainwindow/tape_dialogs.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tallyrow::script {
@@ -18,9 +20,9 @@ namespace tallyrow::script {
 struct RecordedMessage {
     QString title;
     QString text;
-    QString buttons; // "OK" or "YesNo"
+    QString buttons; // "OK", "YesNo"; "PrintCancel", "SaveCancel" for the tape's dialogs
     QString icon;    // "" or "Question"
-    QString answer;  // "OK", "Yes" or "No"
+    QString answer;  // "OK", "Yes", "No"; "Print", "Save" or "Cancel"
 };
 
 struct StartedProgram {
@@ -41,7 +43,10 @@ struct SideEffectRecord {
     std::vector<HelpRequest> help;
 };
 
-class RecordingSideEffects : public Dialogs, public Programs, public HelpRequests {
+class RecordingSideEffects : public Dialogs,
+                             public Programs,
+                             public HelpRequests,
+                             public TapeDialogs {
 public:
     MessageAnswer messageBox(std::string_view text, std::string_view title, MessageButtons buttons,
                              MessageIcon icon) override;
@@ -57,11 +62,20 @@ public:
     // test machine has a desktop must not change a script's result.
     bool openInTextEditor(std::string_view file) override;
     void showHelp(std::string_view file, std::string_view command) override;
+    // Recorded as a dialog titled "Print Tape" whose text is the file answered; printed to
+    // that PDF file by the program's own print module, as the dialog's Print to File does.
+    TapePrintOutcome printTape(QWidget* parent, const TapePrintJob& job) override;
+    // Recorded as a dialog titled "Export Tape" whose text is the file answered.
+    std::optional<TapeExportTarget> chooseExportFile(QWidget* parent) override;
 
     // The answer to the next message box that asks Yes or No; after it, Yes again.
     void setNextAnswer(MessageAnswer answer) { nextAnswer_ = answer; }
     // What the next colour chooser returns (nothing: Cancel); after it, Cancel again.
     void setNextColor(std::optional<Color> color) { nextColor_ = color; }
+    // The PDF file the next print dialog prints to (nothing: Cancel); after it, Cancel again.
+    void setNextPrint(std::optional<QString> file) { nextPrint_ = std::move(file); }
+    // What the next export dialog returns (nothing: Cancel); after it, Cancel again.
+    void setNextExport(std::optional<TapeExportTarget> target) { nextExport_ = std::move(target); }
 
     // Hands over what was recorded and starts a fresh record.
     SideEffectRecord takeRecord();
@@ -70,6 +84,9 @@ private:
     SideEffectRecord record_;
     MessageAnswer nextAnswer_ = MessageAnswer::Yes;
     std::optional<Color> nextColor_;
+    std::optional<QString> nextPrint_;
+    std::optional<TapeExportTarget> nextExport_;
+    TapePrintSupport printSupport_;
 };
 
 } // namespace tallyrow::script

@@ -30,6 +30,7 @@ constexpr std::array kStepWords{
     StepWord{"minimize", StepKind::Minimize}, StepWord{"restore", StepKind::Restore},
     StepWord{"resize", StepKind::Resize},     StepWord{"move", StepKind::Move},
     StepWord{"restart", StepKind::Restart},   StepWord{"dump", StepKind::Dump},
+    StepWord{"print", StepKind::Print},       StepWord{"export", StepKind::Export},
 };
 
 struct NamedKey {
@@ -224,6 +225,30 @@ Step parseStep(const QString& line) {
     case StepKind::Color:
         step.color = colorOf(argument);
         break;
+    case StepKind::Print:
+        if (argument.isEmpty()) {
+            throw LineError{QStringLiteral("print needs a PDF file name or cancel")};
+        }
+        if (argument != QLatin1String("cancel")) {
+            step.printFile = argument;
+        }
+        break;
+    case StepKind::Export: {
+        // The format first: the file name may hold blanks.
+        const qsizetype formatEnd = argument.indexOf(QLatin1Char(' '));
+        const QString format = formatEnd < 0 ? argument : argument.left(formatEnd);
+        const QString file = formatEnd < 0 ? QString() : argument.mid(formatEnd + 1);
+        if (format == QLatin1String("cancel") && formatEnd < 0) {
+            break;
+        }
+        if ((format != QLatin1String("text") && format != QLatin1String("csv")) || file.isEmpty()) {
+            throw LineError{QStringLiteral("export needs text FILE, csv FILE or cancel, not \"%1\"")
+                                .arg(argument)};
+        }
+        step.exportTarget = TapeExportTarget{
+            file, format == QLatin1String("csv") ? TapeFileFormat::Csv : TapeFileFormat::Text};
+        break;
+    }
     case StepKind::Resize: {
         const auto [width, height] = twoParts(argument, QStringLiteral("resize W H"));
         step.first = integerOf(width, QStringLiteral("the width"), 0, kLargestSize);

@@ -4,6 +4,7 @@
 // blank and the rest of the line as its argument, taken literally.
 
 #include "core/controls.h"
+#include "mainwindow/tape_dialogs.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,6 +35,8 @@ enum class StepKind {
     Move,
     Restart,
     Dump,
+    Print,
+    Export,
 };
 
 // One key of the keyboard with the modifiers held down with it.
@@ -56,6 +59,10 @@ struct Step {
     MessageAnswer answer = MessageAnswer::Yes;
     // color: the chosen colour, or nothing for cancel.
     std::optional<Color> color;
+    // print: the PDF file the print dialog is answered with, or nothing for cancel.
+    std::optional<QString> printFile;
+    // export: the file and format the export dialog is answered with, or nothing for cancel.
+    std::optional<TapeExportTarget> exportTarget;
 };
 
 // A line the parser refused, and why.

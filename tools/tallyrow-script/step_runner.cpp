@@ -177,6 +177,12 @@ void StepRunner::runStep(const Step& step) {
     case StepKind::Color:
         session_.sideEffects().setNextColor(step.color);
         break;
+    case StepKind::Print:
+        session_.sideEffects().setNextPrint(step.printFile);
+        break;
+    case StepKind::Export:
+        session_.sideEffects().setNextExport(step.exportTarget);
+        break;
     case StepKind::Window:
         openWindow(step.name);
         current_ = step.name;

@@ -1,0 +1,50 @@
+#include "mainwindow/tape_dialogs.h"
+
+#include <QFileDialog>
+#include <QStandardPaths>
+
+namespace tallyrow {
+namespace {
+
+const QString kTextFilter = QStringLiteral("Plain text, as Copy Entire Tape gives it (*.txt)");
+const QString kCsvFilter = QStringLiteral("CSV, one row a tape line (*.csv)");
+
+} // namespace
+
+QString printSupportMissing(const QString& reason) {
+    return QStringLiteral("the print support of this installation is missing (%1)").arg(reason);
+}
+
+TapePrintOutcome DesktopTapeDialogs::printTape(QWidget* parent, const TapePrintJob& job) {
+    QString error;
+    const TapePrintFunctions* functions = printSupport_.functions(error);
+    if (functions == nullptr) {
+        return {TapePrintOutcome::Kind::Failed, printSupportMissing(error)};
+    }
+    return functions->printWithDialog(parent, job);
+}
+
+std::optional<TapeExportTarget> DesktopTapeDialogs::chooseExportFile(QWidget* parent) {
+    QFileDialog dialog(parent, QStringLiteral("Export Tape"));
+    dialog.setObjectName(QStringLiteral("dlgExportTape"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({kTextFilter, kCsvFilter});
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.selectFile(QStringLiteral("tape.txt"));
+    // A name typed without an ending gets the chosen format's, and so does the proposed name.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
+        const QString suffix = f == kCsvFilter ? QStringLiteral("csv") : QStringLiteral("txt");
+        dialog.setDefaultSuffix(suffix);
+        dialog.selectFile(QStringLiteral("tape.") + suffix);
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    const TapeFileFormat format =
+        dialog.selectedNameFilter() == kCsvFilter ? TapeFileFormat::Csv : TapeFileFormat::Text;
+    return TapeExportTarget{dialog.selectedFiles().constFirst(), format};
+}
+
+} // namespace tallyrow
