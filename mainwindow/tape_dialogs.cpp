@@ -1,6 +1,7 @@
 #include "mainwindow/tape_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace tallyrow {
@@ -42,9 +43,13 @@ std::optional<TapeExportTarget> DesktopTapeDialogs::chooseExportFile(QWidget* pa
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    const TapeFileFormat format =
-        dialog.selectedNameFilter() == kCsvFilter ? TapeFileFormat::Csv : TapeFileFormat::Text;
-    return TapeExportTarget{dialog.selectedFiles().constFirst(), format};
+    // A name typed with the other format's ending means that format: the user who types
+    // tape.csv wants CSV, whichever filter the list still shows.
+    const QString file = dialog.selectedFiles().constFirst();
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    const bool csv = suffix == QLatin1String("csv") ||
+                     (suffix != QLatin1String("txt") && dialog.selectedNameFilter() == kCsvFilter);
+    return TapeExportTarget{file, csv ? TapeFileFormat::Csv : TapeFileFormat::Text};
 }
 
 } // namespace tallyrow
