@@ -10,8 +10,8 @@ const TapePrintFunctions* TapePrintSupport::functions(QString& error) {
         return functions_;
     }
     const QString programFolder = QCoreApplication::applicationDirPath();
-    const QStringList folders{programFolder,
-                              QDir::cleanPath(programFolder + QStringLiteral("/../lib/tallyrow"))};
+    const QStringList folders{
+        programFolder, QDir::cleanPath(programFolder + QStringLiteral("/../lib/tallyrow/modules"))};
     for (const QString& folder : folders) {
         library_.setFileName(folder + QStringLiteral("/tallyrow-tape-print"));
         if (!library_.load()) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // Opens the tape printing module the first time the tape is printed, and keeps it open.
-// It is looked for beside the program (a build tree), then in ../lib/tallyrow from the
+// It is looked for beside the program (a build tree), then in ../lib/tallyrow/modules from the
 // program's folder (an installation): only in the program's own places, never on a search
 // path another user could write to.
 

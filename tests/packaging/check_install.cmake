@@ -1,7 +1,7 @@
 # Installs the build into a scratch prefix and checks that a Linux desktop finds what it
 # needs there: the program named by the desktop entry, the icon it names (the SVG and the
 # PNGs), the metadata that launches it, the help file, the manual page and the package's
-# copyright file and changelog.
+# copyright file and changelog; the tape printing module where the program looks for it.
 # Usage: cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -P check_install.cmake
 
 file(REMOVE_RECURSE ${PREFIX})
@@ -15,6 +15,7 @@ endif()
 set(desktop ${PREFIX}/share/applications/${APP_ID}.desktop)
 set(expected
     ${PREFIX}/bin/tallyrow
+    ${PREFIX}/lib/tallyrow/modules/libtallyrow-tape-print.so
     ${PREFIX}/share/tallyrow/help/tallyrow.html
     ${desktop}
     ${PREFIX}/share/icons/hicolor/scalable/apps/${APP_ID}.svg

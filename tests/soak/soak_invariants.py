@@ -82,6 +82,9 @@ MESSAGE_TITLES = {"Tallyrow", "Save Tape Display", "Print Tape Display",
                   "Loan Annuity Information", "Investment Annuity Information",
                   "Standard Annuity Information"}
 
+# The tape's print and export dialogs, recorded like message boxes.
+TAPE_DIALOG_TITLES = {"Print Tape", "Export Tape"}
+
 ANNUITY_FIELDS = ("txtNper", "txtRate", "txtPmt", "txtPV", "txtFV")
 FIN_CALC_MENUS = ("menu mnuWinFinCalcLoan", "menu mnuWinFinCalcInv", "menu mnuFinCalcStandard")
 CALC_TOGGLES = ("chkShiftDec", "chkTapeOff", "chkFloatingDec")
@@ -157,6 +160,11 @@ class SnapshotChecker:
     def check_messages(snapshot):
         problems = []
         for message in snapshot.get("messages", []):
+            if message.get("title") in TAPE_DIALOG_TITLES:
+                # The soak answers no print or export dialog: each one is cancelled.
+                if message.get("text") != "" or message.get("answer") != "Cancel":
+                    problems.append("a tape dialog not cancelled: %r" % message)
+                continue
             if not is_known_message(message.get("text", "")):
                 problems.append("message not of the program's own: %r" % message.get("text"))
             if message.get("title") not in MESSAGE_TITLES:
