@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/program.h"
 #include "gui/qt_controls.h"
+#include "gui/translations.h"
 #include "mainwindow/desktop_programs.h"
 #include "mainwindow/tape_file.h"
 #include "settings/settings_store.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     tallyrow::keepLibrariesFromLaunchingASessionBus();
     const tallyrow::OldTapeFileSweep oldTapeFiles;
     QApplication application(argc, argv);
+    tallyrow::installTranslations(application);
     const QString name = tallyrow::SettingsStore::executableBaseName();
     tallyrow::SettingsStore settings(tallyrow::SettingsStore::userFolder(name), name);
     tallyrow::QtDialogs dialogs;

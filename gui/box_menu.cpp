@@ -1,5 +1,6 @@
 #include "gui/box_menu.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -56,18 +57,22 @@ void showBoxMenu(QWidget& box, const QPoint& globalPos, const BoxMenuCommands& c
         item->setEnabled(enabled);
         return item;
     };
-    QAction* undo = add(QStringLiteral("&Undo"), "edit-undo",
+    QAction* undo = add(QCoreApplication::translate("BoxMenu", "&Undo"), "edit-undo",
                         commands.undo && !state.readOnly && state.canUndo);
-    QAction* redo = add(QStringLiteral("&Redo"), "edit-redo",
+    QAction* redo = add(QCoreApplication::translate("BoxMenu", "&Redo"), "edit-redo",
                         commands.redo && !state.readOnly && state.canRedo);
     menu.addSeparator();
-    QAction* cut = add(QStringLiteral("Cu&t"), "edit-cut", !state.readOnly && state.hasSelection);
-    QAction* copy = add(QStringLiteral("&Copy"), "edit-copy", state.hasSelection);
-    QAction* paste = add(QStringLiteral("&Paste"), "edit-paste", !state.readOnly);
-    QAction* remove =
-        add(QStringLiteral("&Delete"), "edit-delete", !state.readOnly && state.hasSelection);
+    QAction* cut = add(QCoreApplication::translate("BoxMenu", "Cu&t"), "edit-cut",
+                       !state.readOnly && state.hasSelection);
+    QAction* copy =
+        add(QCoreApplication::translate("BoxMenu", "&Copy"), "edit-copy", state.hasSelection);
+    QAction* paste =
+        add(QCoreApplication::translate("BoxMenu", "&Paste"), "edit-paste", !state.readOnly);
+    QAction* remove = add(QCoreApplication::translate("BoxMenu", "&Delete"), "edit-delete",
+                          !state.readOnly && state.hasSelection);
     menu.addSeparator();
-    QAction* all = add(QStringLiteral("Select &All"), "select-all", state.hasText);
+    QAction* all =
+        add(QCoreApplication::translate("BoxMenu", "Select &All"), "select-all", state.hasText);
 
     QAction* chosen = menu.exec(globalPos);
     if (chosen == nullptr) {

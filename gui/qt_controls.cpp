@@ -1,6 +1,7 @@
 #include "gui/qt_controls.h"
 
 #include "gui/deferred_palette.h"
+#include "gui/message_translation.h"
 #include "gui/readable_colours.h"
 #include "gui/units.h"
 
@@ -274,7 +275,7 @@ void QtToggleButton::setValue(int value) {
 }
 
 void QtToggleButton::setCaption(std::string_view caption) {
-    button_->setText(fromEngine(caption));
+    button_->setText(translatedCaption(caption));
 }
 
 namespace {
@@ -298,7 +299,7 @@ void QtWindowCaption::setCaption(std::string_view caption) {
 }
 
 void QtMenuItem::setCaption(std::string_view caption) {
-    action_->setText(fromEngine(caption));
+    action_->setText(translatedCaption(caption));
 }
 
 void QtButton::setBackColor(Color color) {
@@ -344,10 +345,11 @@ std::string QtClipboard::text() const {
 MessageAnswer QtDialogs::messageBox(std::string_view text, std::string_view title,
                                     MessageButtons buttons, MessageIcon icon) {
     CopyableMessageBox box(parent());
-    box.setWindowTitle(fromEngine(title));
+    // The engine's English, in the user's language on the screen only.
+    box.setWindowTitle(translatedMessage(title));
     // Plain text: an entry shown inside a message must never be read as markup.
     box.setTextFormat(Qt::PlainText);
-    box.setText(fromEngine(text));
+    box.setText(translatedMessage(text));
     box.setIcon(icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon);
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

@@ -80,7 +80,8 @@ bool GetKeyValue(HKEY KeyRoot, const wchar_t* KeyName, const wchar_t* SubKeyRef,
 std::string noSystemInfoMessage(std::string_view lookedFor) {
 #ifdef Q_OS_WIN
     static_cast<void>(lookedFor);
-    return "Cannot Find The External Program For System Information (MSINFO32.EXE)";
+    return QT_TRANSLATE_NOOP(
+        "Messages", "Cannot Find The External Program For System Information (MSINFO32.EXE)");
 #else
     return "Cannot Find The External Program For System Information (" + std::string(lookedFor) +
            ")";
@@ -155,13 +156,13 @@ void frmAbout::buildControls(const QIcon& icon) {
     Line1 = new EtchedLine(this);
     Line1->setObjectName(QStringLiteral("Line1"));
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     // Enter chooses OK; Escape closes the box too, as any dialog's does.
     cmdOK->setDefault(true);
     placeInTwips(cmdOK, 4320, 2880, 1260, 345);
 
-    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    cmdSysInfo = new QPushButton(tr("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     placeInTwips(cmdSysInfo, 4320, 3360, 1245, 345);
 
@@ -184,11 +185,12 @@ void frmAbout::buildControls(const QIcon& icon) {
 void frmAbout::Form_Load(const QIcon& icon) {
     const ApplicationInfo& info = applicationInfo();
     setWindowIcon(icon);
-    setWindowTitle(QStringLiteral("About ") + info.title);
+    setWindowTitle(tr("About %1").arg(info.title));
     lblVersion->setText(versionLine(info.major, info.minor, info.revision));
     lblTitle->setText(info.title);
-    lblDescription->setText(info.legalNotice + QStringLiteral("  ") + info.companyName);
-    txtEmail->setPlainText(info.contact);
+    lblDescription->setText(tr(info.legalNotice.toUtf8().constData()) + QStringLiteral("  ") +
+                            info.companyName);
+    txtEmail->setPlainText(tr(info.contact.toUtf8().constData()));
 }
 
 TextBox* frmAbout::textBoxNamed(const QString& name) const {

@@ -8,6 +8,7 @@
 #include "gui/focus_tracker.h"
 #include "gui/qt_controls.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QIcon>
 #include <QLabel>
@@ -35,6 +36,8 @@ std::string noSystemInfoMessage(std::string_view lookedFor);
 std::string systemInfoProgramsLookedFor();
 
 class frmAbout : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(frmAbout)
+
 public:
     // icon: the main window's. programs starts the system information program; dialogs
     // tells when there is none.

@@ -16,6 +16,7 @@
 #include "gui/qt_controls.h"
 #include "settings/calc_settings.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -52,6 +53,8 @@ struct CalcServices {
 };
 
 class frmCalc : public QMainWindow {
+    Q_DECLARE_TR_FUNCTIONS(frmCalc)
+
 public:
     explicit frmCalc(CalcServices services, QWidget* parent = nullptr);
     ~frmCalc() override;

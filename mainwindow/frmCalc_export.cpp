@@ -14,17 +14,18 @@
 namespace tallyrow {
 namespace {
 
-constexpr std::string_view kCopyTapeHint =
-    "Note: If pasting to a text file this option will work better if the Win | Pad Tape "
-    "choice is selected from the main menu.  This choice must be selected before keying in "
-    "the numbers.";
-constexpr std::string_view kTapeToNotepadHint =
-    "Note: This option will work better if the Win | Pad Tape choice is selected from the "
-    "main menu.  This choice must be selected before keying in the numbers.";
-constexpr std::string_view kTapeToNotepadQuestion =
-    "This option copies the Tape Display to the clipboard and executes Notepad.  If you would "
-    "like to use another program other than Notepad choose Edit from the main menu and then "
-    "Copy Entire Tape.  Do you wish to continue?";
+// The message boxes translate these on the screen (gui/message_translation.h).
+constexpr std::string_view kCopyTapeHint = QT_TRANSLATE_NOOP(
+    "Messages", "Note: If pasting to a text file this option will work better if the Win | Pad "
+                "Tape choice is selected from the main menu.  This choice must be selected before "
+                "keying in the numbers.");
+constexpr std::string_view kTapeToNotepadHint = QT_TRANSLATE_NOOP(
+    "Messages", "Note: This option will work better if the Win | Pad Tape choice is selected "
+                "from the main menu.  This choice must be selected before keying in the numbers.");
+constexpr std::string_view kTapeToNotepadQuestion = QT_TRANSLATE_NOOP(
+    "Messages", "This option copies the Tape Display to the clipboard and executes Notepad.  If "
+                "you would like to use another program other than Notepad choose Edit from the "
+                "main menu and then Copy Entire Tape.  Do you wish to continue?");
 
 // The sentence names the program that was looked for: on Windows Notepad, as users there
 // know it; elsewhere the TapeEditor setting, or the desktop's opener when there is none.
@@ -112,11 +113,11 @@ void frmCalc::offerTapeToNotepad(std::string_view title) {
 }
 
 void frmCalc::mnuFileSave_Click() {
-    offerTapeToNotepad("Save Tape Display");
+    offerTapeToNotepad(QT_TRANSLATE_NOOP("Messages", "Save Tape Display"));
 }
 
 void frmCalc::mnuFilePrint_Click() {
-    offerTapeToNotepad("Print Tape Display");
+    offerTapeToNotepad(QT_TRANSLATE_NOOP("Messages", "Print Tape Display"));
 }
 
 void frmCalc::mnuHelpContents_Click() {

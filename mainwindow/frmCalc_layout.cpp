@@ -21,8 +21,12 @@ constexpr int kTapeLeft = 3960;
 // Below the tape in the designed client area (2865 high, the tape 2795).
 constexpr int kTapeGap = 70;
 
-const char* const kDigitNames[] = {"Zero", "One", "Two",   "Three", "Four",
-                                   "Five", "Six", "Seven", "Eight", "Nine"};
+const char* const kDigitNames[] = {
+    QT_TRANSLATE_NOOP("frmCalc", "Zero"),  QT_TRANSLATE_NOOP("frmCalc", "One"),
+    QT_TRANSLATE_NOOP("frmCalc", "Two"),   QT_TRANSLATE_NOOP("frmCalc", "Three"),
+    QT_TRANSLATE_NOOP("frmCalc", "Four"),  QT_TRANSLATE_NOOP("frmCalc", "Five"),
+    QT_TRANSLATE_NOOP("frmCalc", "Six"),   QT_TRANSLATE_NOOP("frmCalc", "Seven"),
+    QT_TRANSLATE_NOOP("frmCalc", "Eight"), QT_TRANSLATE_NOOP("frmCalc", "Nine")};
 
 } // namespace
 
@@ -49,7 +53,7 @@ void frmCalc::buildControls() {
 
     txtEntry = new EntryBox(client);
     txtEntry->setObjectName(QStringLiteral("txtEntry"));
-    txtEntry->setAccessibleName(QStringLiteral("Entry"));
+    txtEntry->setAccessibleName(tr("Entry"));
     txtEntry->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtEntry->setFont(fixedWidthFont(pixelsOfPoints(8.25), true));
     // The 20-character limit is on what is typed or pasted, which the handlers enforce; the
@@ -60,15 +64,15 @@ void frmCalc::buildControls() {
         key(name)->setToolTip(text);
     };
     addKey(QStringLiteral("cmdClearCurrent"), QStringLiteral("CE&ntry"), 2280, 0, 735, 375,
-           QStringLiteral("Clear entry"));
-    tooltip(QStringLiteral("cmdClearCurrent"), QStringLiteral("Clears only the entry."));
+           tr("Clear entry"));
+    tooltip(QStringLiteral("cmdClearCurrent"), tr("Clears only the entry."));
     addKey(QStringLiteral("cmdClearTape"), QStringLiteral("CTa&pe"), 3120, 0, 735, 375,
-           QStringLiteral("Clear tape"));
-    tooltip(QStringLiteral("cmdClearTape"), QStringLiteral("Clears only the tape."));
+           tr("Clear tape"));
+    tooltip(QStringLiteral("cmdClearTape"), tr("Clears only the tape."));
 
     txtTape = new QPlainTextEdit(client);
     txtTape->setObjectName(QStringLiteral("txtTape"));
-    txtTape->setAccessibleName(QStringLiteral("Tape"));
+    txtTape->setAccessibleName(tr("Tape"));
     txtTape->setFont(fixedWidthFont(pixelsOfPoints(9)));
     txtTape->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtTape->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -80,17 +84,17 @@ void frmCalc::buildControls() {
 
     txtDec = new QLineEdit(QStringLiteral("2"), client);
     txtDec->setObjectName(QStringLiteral("txtDec"));
-    txtDec->setAccessibleName(QStringLiteral("Decimal places"));
+    txtDec->setAccessibleName(tr("Decimal places"));
     txtDec->setMaxLength(1);
     // Its keys let only a digit in; a drop or the box's own Paste must not leave anything
     // else, which every later posting would fail on.
     txtDec->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]?")), txtDec));
     txtDec->setFont(plain);
-    txtDec->setToolTip(QStringLiteral("Number of decimal places allowed."));
+    txtDec->setToolTip(tr("Number of decimal places allowed."));
     placeInTwips(txtDec, 0, 480, 255, 285);
 
-    Label1 = new QLabel(QStringLiteral("Dec"), client);
+    Label1 = new QLabel(tr("Dec"), client);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(plain);
     placeInTwips(Label1, 300, 480, 375, 255);
@@ -114,23 +118,19 @@ void frmCalc::buildControls() {
         focus_.track(button);
         return button;
     };
-    chkShiftDec =
-        toggle(QStringLiteral("chkShiftDec"), QStringLiteral("stationary"), 720, 495,
-               QStringLiteral("The decimal is stationary until keyed when pressed down. "),
-               QStringLiteral("Stationary decimal"));
-    chkFloatingDec = toggle(QStringLiteral("chkFloatingDec"), QStringLiteral("floating"), 1200, 475,
-                            QStringLiteral("Floating decimal is on when pressed down."),
-                            QStringLiteral("Floating decimal"));
-    chkTapeOff =
-        toggle(QStringLiteral("chkTapeOff"), QStringLiteral("tapeoff"), 1680, 495,
-               QStringLiteral("Tape is off when pressed down."), QStringLiteral("Tape off"));
+    chkShiftDec = toggle(QStringLiteral("chkShiftDec"), QStringLiteral("stationary"), 720, 495,
+                         tr("The decimal is stationary until keyed when pressed down. "),
+                         tr("Stationary decimal"));
+    chkFloatingDec =
+        toggle(QStringLiteral("chkFloatingDec"), QStringLiteral("floating"), 1200, 475,
+               tr("Floating decimal is on when pressed down."), tr("Floating decimal"));
+    chkTapeOff = toggle(QStringLiteral("chkTapeOff"), QStringLiteral("tapeoff"), 1680, 495,
+                        tr("Tape is off when pressed down."), tr("Tape off"));
 
-    addKey(QStringLiteral("cmdArrow"), QStringLiteral("<-"), 2280, 480, 735, 375,
-           QStringLiteral("Backspace"));
+    addKey(QStringLiteral("cmdArrow"), QStringLiteral("<-"), 2280, 480, 735, 375, tr("Backspace"));
     addKey(QStringLiteral("cmdClearCalc"), QStringLiteral("C&Total"), 3120, 480, 735, 375,
-           QStringLiteral("Clear total"));
-    tooltip(QStringLiteral("cmdClearCalc"),
-            QStringLiteral("Clears only the total and sets it to zero."));
+           tr("Clear total"));
+    tooltip(QStringLiteral("cmdClearCalc"), tr("Clears only the total and sets it to zero."));
 
     const struct {
         const char* name;
@@ -139,15 +139,19 @@ void frmCalc::buildControls() {
         const char* tip;
         const char* accessible;
     } memoryKeys[] = {
-        {"cmdMemClear", "M&C", 960, "Clear memory total only.", "Memory clear"},
-        {"cmdMemRecall", "M&R", 1440, "Recall memory total.", "Memory recall"},
-        {"cmdMemStore", "M&S", 1920, "Replace memory total with entry.", "Memory store"},
-        {"cmdMemPlus", "&M +", 2400, "Add entry to memory total.", "Memory plus"},
+        {"cmdMemClear", "M&C", 960, QT_TR_NOOP("Clear memory total only."),
+         QT_TR_NOOP("Memory clear")},
+        {"cmdMemRecall", "M&R", 1440, QT_TR_NOOP("Recall memory total."),
+         QT_TR_NOOP("Memory recall")},
+        {"cmdMemStore", "M&S", 1920, QT_TR_NOOP("Replace memory total with entry."),
+         QT_TR_NOOP("Memory store")},
+        {"cmdMemPlus", "&M +", 2400, QT_TR_NOOP("Add entry to memory total."),
+         QT_TR_NOOP("Memory plus")},
     };
     for (const auto& memoryKey : memoryKeys) {
         addKey(QString::fromLatin1(memoryKey.name), QString::fromLatin1(memoryKey.caption), 0,
-               memoryKey.top, kKeyWidth, kKeyHeight, QString::fromLatin1(memoryKey.accessible));
-        tooltip(QString::fromLatin1(memoryKey.name), QString::fromLatin1(memoryKey.tip));
+               memoryKey.top, kKeyWidth, kKeyHeight, tr(memoryKey.accessible));
+        tooltip(QString::fromLatin1(memoryKey.name), tr(memoryKey.tip));
     }
 
     for (int digit = 0; digit <= 9; ++digit) {
@@ -155,36 +159,36 @@ void frmCalc::buildControls() {
         const int row = digit == 0 ? 3 : 2 - (digit - 1) / 3;
         cmdNumber[static_cast<std::size_t>(digit)] = addKey(
             QStringLiteral("cmdNumber(%1)").arg(digit), QString::number(digit), 720 + 600 * column,
-            960 + 480 * row, kKeyWidth, kKeyHeight, QString::fromLatin1(kDigitNames[digit]));
+            960 + 480 * row, kKeyWidth, kKeyHeight, tr(kDigitNames[digit]));
     }
     addKey(QStringLiteral("cmdPeriod"), QStringLiteral("."), 1320, 2400, kKeyWidth, kKeyHeight,
-           QStringLiteral("Point"))
+           tr("Point"))
         ->setFont(bigKey);
     addKey(QStringLiteral("cmdChangeSign"), QStringLiteral("+/-"), 1920, 2400, kKeyWidth,
-           kKeyHeight, QStringLiteral("Change sign"));
-    tooltip(QStringLiteral("cmdChangeSign"), QStringLiteral("Change Sign"));
+           kKeyHeight, tr("Change sign"));
+    tooltip(QStringLiteral("cmdChangeSign"), tr("Change Sign"));
     addKey(QStringLiteral("cmdDivide"), QStringLiteral("/"), 2640, 960, kKeyWidth, kKeyHeight,
-           QStringLiteral("Divide"));
+           tr("Divide"));
     addKey(QStringLiteral("cmdTimes"), QStringLiteral("x"), 2640, 1440, kKeyWidth, kKeyHeight,
-           QStringLiteral("Times"));
+           tr("Times"));
     addKey(QStringLiteral("cmdMinus"), QStringLiteral("-"), 2640, 1920, kKeyWidth, kKeyHeight,
-           QStringLiteral("Minus"))
+           tr("Minus"))
         ->setFont(bigKey);
     addKey(QStringLiteral("cmdPlus"), QStringLiteral("+"), 2640, 2400, kKeyWidth, kKeyHeight,
-           QStringLiteral("Plus"))
+           tr("Plus"))
         ->setFont(sansSerifFont(pixelsOfPoints(12), true));
     addKey(QStringLiteral("cmdClearAll"), QStringLiteral("C&All"), 3240, 960, 615, kKeyHeight,
-           QStringLiteral("Clear all"));
+           tr("Clear all"));
     tooltip(QStringLiteral("cmdClearAll"),
-            QStringLiteral("Clears the entry box, the tape and resets the total to zero but does "
-                           "not clear the memory."));
+            tr("Clears the entry box, the tape and resets the total to zero but does not clear "
+               "the memory."));
     addKey(QStringLiteral("cmdPercent"), QStringLiteral("%"), 3360, 1440, kKeyWidth, kKeyHeight,
-           QStringLiteral("Percent"));
+           tr("Percent"));
     addKey(QStringLiteral("cmdSquareRoot"), QStringLiteral("sqrt"), 3360, 1920, kKeyWidth,
-           kKeyHeight, QStringLiteral("Square root"));
-    tooltip(QStringLiteral("cmdSquareRoot"), QStringLiteral("Square Root"));
+           kKeyHeight, tr("Square root"));
+    tooltip(QStringLiteral("cmdSquareRoot"), tr("Square Root"));
     addKey(QStringLiteral("cmdEquals"), QStringLiteral("="), 3360, 2400, kKeyWidth, kKeyHeight,
-           QStringLiteral("Equals"));
+           tr("Equals"));
 
     // The entry box first; the places box after the tape.
     setTabOrder(txtEntry, txtTape);
@@ -210,52 +214,49 @@ void frmCalc::buildMenus() {
         actions_[name] = menu->menuAction();
         return menu;
     };
-    QMenu* file = addMenu(nullptr, QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    addAction(file, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"));
-    addAction(file, QStringLiteral("mnuFilePrint"), QStringLiteral("&Print"));
-    addAction(file, QStringLiteral("mnuFilePrintTape"), QStringLiteral("Print &Tape..."),
+    QMenu* file = addMenu(nullptr, QStringLiteral("mnuFile"), tr("&File"));
+    addAction(file, QStringLiteral("mnuFileSave"), tr("&Save"));
+    addAction(file, QStringLiteral("mnuFilePrint"), tr("&Print"));
+    addAction(file, QStringLiteral("mnuFilePrintTape"), tr("Print &Tape..."),
               QKeySequence("Ctrl+P"));
-    addAction(file, QStringLiteral("mnuFileExportTape"), QStringLiteral("&Export Tape..."));
-    addAction(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"));
+    addAction(file, QStringLiteral("mnuFileExportTape"), tr("&Export Tape..."));
+    addAction(file, QStringLiteral("mnuFileExit"), tr("E&xit"));
 
-    QMenu* edit = addMenu(nullptr, QStringLiteral("mnuEdit"), QStringLiteral("&Edit"));
-    addAction(edit, QStringLiteral("mnuEditCut"), QStringLiteral("Cu&t"), QKeySequence("Ctrl+X"));
-    addAction(edit, QStringLiteral("mnuEditCopy"), QStringLiteral("&Copy"), QKeySequence("Ctrl+C"));
-    addAction(edit, QStringLiteral("mnuEditPaste"), QStringLiteral("&Paste"),
-              QKeySequence("Ctrl+V"));
+    QMenu* edit = addMenu(nullptr, QStringLiteral("mnuEdit"), tr("&Edit"));
+    addAction(edit, QStringLiteral("mnuEditCut"), tr("Cu&t"), QKeySequence("Ctrl+X"));
+    addAction(edit, QStringLiteral("mnuEditCopy"), tr("&Copy"), QKeySequence("Ctrl+C"));
+    addAction(edit, QStringLiteral("mnuEditPaste"), tr("&Paste"), QKeySequence("Ctrl+V"));
     edit->addSeparator()->setObjectName(QStringLiteral("mnuEsep1"));
-    addAction(edit, QStringLiteral("mnuEditFloatingDecimal"), QStringLiteral("&Floating Decimal"),
+    addAction(edit, QStringLiteral("mnuEditFloatingDecimal"), tr("&Floating Decimal"),
               QKeySequence("Ctrl+F"), true);
-    addAction(edit, QStringLiteral("mnuEditStationaryDecimal"),
-              QStringLiteral("&Stationary Decimal"), QKeySequence("Ctrl+D"), true);
+    addAction(edit, QStringLiteral("mnuEditStationaryDecimal"), tr("&Stationary Decimal"),
+              QKeySequence("Ctrl+D"), true);
     edit->addSeparator()->setObjectName(QStringLiteral("mnuEsep2"));
-    addAction(edit, QStringLiteral("mnuEditCopyTape"), QStringLiteral("Copy &Entire Tape"));
-    addAction(edit, QStringLiteral("mnuEditTapeToNotepad"), QStringLiteral("Tape to &Notepad"),
+    addAction(edit, QStringLiteral("mnuEditCopyTape"), tr("Copy &Entire Tape"));
+    addAction(edit, QStringLiteral("mnuEditTapeToNotepad"), tr("Tape to &Notepad"),
               QKeySequence("Ctrl+N"));
 
-    QMenu* win = addMenu(nullptr, QStringLiteral("mnuWindow"), QStringLiteral("&Win"));
-    addAction(win, QStringLiteral("mnuWinAlwaysOnTop"), QStringLiteral("&Always on Top"), {}, true);
-    addAction(win, QStringLiteral("mnuWinMicroWindow"), QStringLiteral("&Micro Window"),
-              QKeySequence("Ctrl+S"), true);
-    mnuWinModes = addMenu(win, QStringLiteral("mnuWinModes"), QStringLiteral("M&odes"));
-    addAction(mnuWinModes, QStringLiteral("mnuWinMode(0)"), QStringLiteral("&Adding Machine"),
+    QMenu* win = addMenu(nullptr, QStringLiteral("mnuWindow"), tr("&Win"));
+    addAction(win, QStringLiteral("mnuWinAlwaysOnTop"), tr("&Always on Top"), {}, true);
+    addAction(win, QStringLiteral("mnuWinMicroWindow"), tr("&Micro Window"), QKeySequence("Ctrl+S"),
+              true);
+    mnuWinModes = addMenu(win, QStringLiteral("mnuWinModes"), tr("M&odes"));
+    addAction(mnuWinModes, QStringLiteral("mnuWinMode(0)"), tr("&Adding Machine"),
               QKeySequence("Ctrl+A"), true);
-    addAction(mnuWinModes, QStringLiteral("mnuWinMode(1)"), QStringLiteral("&Calculator"),
+    addAction(mnuWinModes, QStringLiteral("mnuWinMode(1)"), tr("&Calculator"),
               QKeySequence("Ctrl+T"), true)
         ->setChecked(true);
-    QMenu* financial =
-        addMenu(win, QStringLiteral("mnuWinFinancialCalc"), QStringLiteral("&Financial Calc"));
-    addAction(financial, QStringLiteral("mnuWinFinCalcLoan"), QStringLiteral("Loan Calc"));
-    addAction(financial, QStringLiteral("mnuWinFinCalcInv"), QStringLiteral("Investment Calc"));
-    addAction(financial, QStringLiteral("mnuFinCalcStandard"), QStringLiteral("Standard Calc"));
-    addAction(win, QStringLiteral("mnuWinPadTape"), QStringLiteral("&Pad Tape"), {}, true);
-    addAction(win, QStringLiteral("mnuWinTapeOff"), QStringLiteral("&Tape Off"),
-              QKeySequence("Ctrl+O"), true);
+    QMenu* financial = addMenu(win, QStringLiteral("mnuWinFinancialCalc"), tr("&Financial Calc"));
+    addAction(financial, QStringLiteral("mnuWinFinCalcLoan"), tr("Loan Calc"));
+    addAction(financial, QStringLiteral("mnuWinFinCalcInv"), tr("Investment Calc"));
+    addAction(financial, QStringLiteral("mnuFinCalcStandard"), tr("Standard Calc"));
+    addAction(win, QStringLiteral("mnuWinPadTape"), tr("&Pad Tape"), {}, true);
+    addAction(win, QStringLiteral("mnuWinTapeOff"), tr("&Tape Off"), QKeySequence("Ctrl+O"), true);
 
-    QMenu* help = addMenu(nullptr, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
-    addAction(help, QStringLiteral("mnuHelpContents"), QStringLiteral("Tallyrow &Help"));
+    QMenu* help = addMenu(nullptr, QStringLiteral("mnuHelp"), tr("&Help"));
+    addAction(help, QStringLiteral("mnuHelpContents"), tr("Tallyrow &Help"));
     help->addSeparator()->setObjectName(QStringLiteral("mnuHsep1"));
-    addAction(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About Tallyrow"));
+    addAction(help, QStringLiteral("mnuHelpAbout"), tr("&About Tallyrow"));
 
     // The window's shortcuts work wherever the focus is inside it.
     for (auto& [name, item] : actions_) {

@@ -53,8 +53,10 @@ void frmCalc::mnuWinMicroWindow_Click() {
 void frmCalc::Label1_DblClick() {
     try {
         services_.dialogs.messageBox(
-            "On the next screen choose the color you would like as the background color for "
-            "the text boxes. Choose Cancel on the next screen to quit.",
+            QT_TRANSLATE_NOOP("Messages",
+                              "On the next screen choose the color you would like as the "
+                              "background color for the text boxes. Choose Cancel on the next "
+                              "screen to quit."),
             kAppTitle);
         const std::optional<Color> chosen =
             services_.dialogs.chooseColor(services_.state.glngTextBackColor);
@@ -79,8 +81,10 @@ void frmCalc::Label1_DblClick() {
 
 void frmCalc::openFinancialCalc(std::int16_t configuration) {
     if (action(QStringLiteral("mnuWinAlwaysOnTop"))->isChecked()) {
-        services_.dialogs.messageBox("You may want to turn off the \"Always on Top\" since this "
-                                     "next screen is run independently.",
+        services_.dialogs.messageBox(QT_TRANSLATE_NOOP("Messages",
+                                                       "You may want to turn off the \"Always on "
+                                                       "Top\" since this next screen is run "
+                                                       "independently."),
                                      kAppTitle);
     }
     services_.state.gintFinCalcType = configuration;

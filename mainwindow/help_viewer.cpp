@@ -2,6 +2,7 @@
 
 #include "mainwindow/app_icon.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QScrollBar>
@@ -46,7 +47,7 @@ QTextBrowser& HelpViewer::openWindow() {
     if (window_ == nullptr) {
         window_ = new QTextBrowser;
         window_->setObjectName(QStringLiteral("frmHelp"));
-        window_->setWindowTitle(QStringLiteral("Tallyrow Help"));
+        window_->setWindowTitle(QCoreApplication::translate("HelpViewer", "Tallyrow Help"));
         window_->setWindowIcon(applicationIcon());
         // Closing the window frees it; the pointer above then reads null.
         window_->setAttribute(Qt::WA_DeleteOnClose);
@@ -63,10 +64,12 @@ void HelpViewer::showHelp(std::string_view file, std::string_view command) {
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable()) {
         browser.setHtml(
-            QStringLiteral("<h2>Help is not available</h2><p>The help file %1 cannot be read. "
-                           "It is installed with Tallyrow; installing the program again "
-                           "restores it.</p>")
-                .arg(path.isEmpty() ? QStringLiteral("(none)") : path.toHtmlEscaped()));
+            QCoreApplication::translate("HelpViewer",
+                                        "<h2>Help is not available</h2><p>The help file %1 "
+                                        "cannot be read. It is installed with Tallyrow; "
+                                        "installing the program again restores it.</p>")
+                .arg(path.isEmpty() ? QCoreApplication::translate("HelpViewer", "(none)")
+                                    : path.toHtmlEscaped()));
     } else {
         QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
         const QString anchor = helpAnchor(command);

@@ -1,4 +1,5 @@
 #include "annuity/window/frmAnnuity.h"
+#include "gui/message_translation.h"
 
 #include "annuity/configurations.h"
 #include "gui/units.h"
@@ -20,9 +21,7 @@ frmAnnuity::frmAnnuity(AnnuityServices services)
     loadAnnuityPictures();
     setObjectName(QStringLiteral("frmAnnuity"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setWindowTitle(
-        QString::fromUtf8(kAnnuityTitleBeforeConfiguration.data(),
-                          static_cast<qsizetype>(kAnnuityTitleBeforeConfiguration.size())));
+    setWindowTitle(translatedCaption(kAnnuityTitleBeforeConfiguration));
     setWindowIcon(QIcon(QStringLiteral(":/annuity/annuity.svg")));
     buildControls();
     connectFields();

@@ -13,6 +13,7 @@
 #include "gui/qt_controls.h"
 #include "settings/settings_store.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,8 @@ struct AnnuityServices {
 };
 
 class frmAnnuity : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(frmAnnuity)
+
 public:
     explicit frmAnnuity(AnnuityServices services);
     ~frmAnnuity() override;

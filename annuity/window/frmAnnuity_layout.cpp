@@ -4,6 +4,7 @@
 #include "annuity/window/annuity_field.h"
 #include "annuity/window/frmAnnuity.h"
 #include "gui/layout_font.h"
+#include "gui/message_translation.h"
 #include "gui/units.h"
 
 namespace tallyrow {
@@ -49,21 +50,20 @@ void frmAnnuity::buildControls() {
         placeInTwips(created, left, top, width, height);
         return created;
     };
-    Label1 = label("Label1", QStringLiteral("Leave one blank to calculate its result."), 120, 0,
-                   2895, 375);
+    Label1 = label("Label1", tr("Leave one blank to calculate its result."), 120, 0, 2895, 375);
     Label1->setWordWrap(true);
     Label2 = label("Label2", QString(), 120, 1320, 1575, 375);
     // The Months and Years buttons cover the lower part of the term's label.
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    txtNper = addField("txtNper", 120, 1800, QStringLiteral("Term"));
+    txtNper = addField("txtNper", 120, 1800, tr("Term"));
     Label3 = label("Label3", QStringLiteral("Annual Interest &Rate:"), 120, 2160, 1575, 255);
-    txtRate = addField("txtRate", 120, 2400, QStringLiteral("Annual interest rate"));
+    txtRate = addField("txtRate", 120, 2400, tr("Annual interest rate"));
     Label4 = label("Label4", QString(), 1920, 1560, 1695, 255);
-    txtPmt = addField("txtPmt", 1920, 1800, QStringLiteral("Monthly payment"));
+    txtPmt = addField("txtPmt", 1920, 1800, tr("Monthly payment"));
     Label5 = label("Label5", QString(), 1920, 2160, 1815, 255);
-    txtPV = addField("txtPV", 1920, 2400, QStringLiteral("Present value"));
+    txtPV = addField("txtPV", 1920, 2400, tr("Present value"));
     Label6 = label("Label6", QString(), 120, 2760, 1575, 255);
-    txtFV = addField("txtFV", 120, 3000, QStringLiteral("Future value"));
+    txtFV = addField("txtFV", 120, 3000, tr("Future value"));
     // A label's access key takes the focus to the field it names.
     Label2->setBuddy(txtNper);
     Label3->setBuddy(txtRate);
@@ -94,10 +94,10 @@ void frmAnnuity::buildControls() {
     lblAnswer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The answer keeps off the edge of its coloured box.
     lblAnswer->setIndent(4);
-    lblAnswer->setAccessibleName(QStringLiteral("Answer"));
+    lblAnswer->setAccessibleName(tr("Answer"));
     lblResultType = label("lblResultType", QString(), 1800, 360, 2055, 255);
 
-    fraDueBy = new QGroupBox(QStringLiteral("Payments are due by:"), this);
+    fraDueBy = new QGroupBox(tr("Payments are due by:"), this);
     fraDueBy->setObjectName(QStringLiteral("fraDueBy"));
     placeInTwips(fraDueBy, 1800, 2760, 1815, 1095);
     for (int index = 0; index < 2; ++index) {
@@ -108,22 +108,19 @@ void frmAnnuity::buildControls() {
         placeInTwips(timing, 120, index == 0 ? 240 : 480, 1575, 255);
         optDue[static_cast<std::size_t>(index)] = timing;
     }
-    Label7 = new QLabel(QStringLiteral("of the period."), fraDueBy);
+    Label7 = new QLabel(tr("of the period."), fraDueBy);
     Label7->setObjectName(QStringLiteral("Label7"));
     placeInTwips(Label7, 120, 720, 1575, 255);
 
-    cmdRotateLabels =
-        addPictureButton("cmdRotateLabels", "rotate", 120, 840, 495, 375,
-                         QStringLiteral("Rotate the financial annuity configuration."));
-    Label8 = label("Label8", QStringLiteral("For normal loans balloon pmt = zero."), 120, 3360,
-                   1575, 375);
+    cmdRotateLabels = addPictureButton("cmdRotateLabels", "rotate", 120, 840, 495, 375,
+                                       tr("Rotate the financial annuity configuration."));
+    Label8 = label("Label8", tr("For normal loans balloon pmt = zero."), 120, 3360, 1575, 375);
     Label8->setWordWrap(true);
     cmdPrintToTape = addPictureButton("cmdPrintToTape", "print_to_tape", 1080, 840, 495, 375,
-                                      QStringLiteral("Send Info to Tape."));
-    cmdClearAll = addPictureButton("cmdClearAll", "clear", 600, 840, 495, 375,
-                                   QStringLiteral("Clear all boxes."));
-    cmdHelp =
-        addPictureButton("cmdHelp", "help", 3360, 0, 375, 294, QStringLiteral("Pulls up help."));
+                                      tr("Send Info to Tape."));
+    cmdClearAll =
+        addPictureButton("cmdClearAll", "clear", 600, 840, 495, 375, tr("Clear all boxes."));
+    cmdHelp = addPictureButton("cmdHelp", "help", 3360, 0, 375, 294, tr("Pulls up help."));
 
     QWidget* const order[] = {txtNper,         txtRate,        txtPmt,      txtPV,     txtFV,
                               cmdCalculate,    optNper[0],     optNper[1],  optDue[0], optDue[1],
@@ -135,8 +132,7 @@ void frmAnnuity::buildControls() {
 
 void frmAnnuity::enterConfiguration(std::int16_t number) {
     const AnnuityConfiguration& configuration = annuityConfiguration(number);
-    setWindowTitle(QString::fromUtf8(configuration.title.data(),
-                                     static_cast<qsizetype>(configuration.title.size())));
+    setWindowTitle(translatedCaption(configuration.title));
     msngPVSign = configuration.pvSign;
     msngPmtSign = configuration.pmtSign;
     msngFVSign = configuration.fvSign;

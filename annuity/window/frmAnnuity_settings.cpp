@@ -9,13 +9,13 @@
 namespace tallyrow {
 
 void frmAnnuity::Form_Load() {
-    optNper[0]->setText(QStringLiteral("&Months"));
-    optNper[1]->setText(QStringLiteral("&Years"));
-    cmdCalculate->setText(QStringLiteral("Calculate"));
+    optNper[0]->setText(tr("&Months"));
+    optNper[1]->setText(tr("&Years"));
+    cmdCalculate->setText(tr("Calculate"));
     lblAnswer->setText(QString());
     lblResultType->setText(QStringLiteral("Answer:"));
-    optDue[0]->setText(QStringLiteral("the end (default)"));
-    optDue[1]->setText(QStringLiteral("the beginning"));
+    optDue[0]->setText(tr("the end (default)"));
+    optDue[1]->setText(tr("the beginning"));
     optDue[0]->setChecked(true);
     mintDue = 0;
 

@@ -21,7 +21,8 @@ expected=(./usr/bin/tallyrow
     ./usr/share/tallyrow/help/tallyrow.html
     ./usr/share/man/man1/tallyrow.1.gz
     ./usr/share/doc/tallyrow/copyright
-    ./usr/share/doc/tallyrow/changelog.gz)
+    ./usr/share/doc/tallyrow/changelog.gz
+    ./usr/share/doc/tallyrow/README.md)
 for size in "${icon_sizes[@]}"; do
     expected+=("./usr/share/icons/hicolor/${size}x$size/apps/$app_id.png")
 done

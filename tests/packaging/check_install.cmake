@@ -22,7 +22,8 @@ set(expected
     ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml
     ${PREFIX}/share/man/man1/tallyrow.1.gz
     ${PREFIX}/share/doc/tallyrow/copyright
-    ${PREFIX}/share/doc/tallyrow/changelog.gz)
+    ${PREFIX}/share/doc/tallyrow/changelog.gz
+    ${PREFIX}/share/doc/tallyrow/README.md)
 foreach(size 16 22 24 32 48 64 128 256)
     list(APPEND expected ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()

@@ -48,7 +48,8 @@ setup() {
 }
 installed() { grep '^apt-get .* install ' "$work/calls" | sed 's/.*--no-install-recommends //'; }
 
-run_needs=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev xdg-utils)
+run_needs=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev
+    xdg-utils)
 test_needs=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool openbox xfwm4 dbus x11-utils
     x11-apps qt6ct xclip clang-format git file strace python3 desktop-file-utils appstream
     dpkg-dev lintian man-db libxcb1-dev pkg-config)

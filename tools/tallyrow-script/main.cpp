@@ -2,6 +2,7 @@
 // runs a script of user actions on its real windows and prints what a person would see as
 // JSON, one object a line. See README.md beside this file.
 
+#include "gui/translations.h"
 #include "tools/tallyrow-script/program_session.h"
 #include "tools/tallyrow-script/script.h"
 #include "tools/tallyrow-script/step_runner.h"
@@ -201,5 +202,8 @@ int main(int argc, char* argv[]) {
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("tallyrow"));
+    // In the user's language, as the program starts: the words on screen follow it, the
+    // program's own data (the tape, the numbers, the settings) does not.
+    tallyrow::installTranslations(application);
     return run(*options, script);
 }
