@@ -93,9 +93,14 @@ bool known(const QString& english) {
 
 // The pattern's English as a regular expression that takes the varying parts.
 QRegularExpression matcherOf(const char* pattern) {
-    QString expression = QRegularExpression::escape(QString::fromUtf8(pattern));
-    expression.replace(QStringLiteral("%1"), QStringLiteral("(.*?)"));
-    expression.replace(QStringLiteral("%2"), QStringLiteral("(.*?)"));
+    // Each fixed piece escaped on its own: escaping the whole would escape the % signs too.
+    const QStringList pieces =
+        QString::fromUtf8(pattern).split(QRegularExpression(QStringLiteral("%[12]")));
+    QStringList escaped;
+    for (const QString& piece : pieces) {
+        escaped << QRegularExpression::escape(piece);
+    }
+    const QString expression = escaped.join(QStringLiteral("(.*?)"));
     return QRegularExpression(QRegularExpression::anchoredPattern(expression),
                               QRegularExpression::DotMatchesEverythingOption);
 }

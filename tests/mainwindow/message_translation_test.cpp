@@ -36,11 +36,11 @@ TEST_F(GermanMessages, KnownMessagesWholeWithPartsAndByLine) {
     } cases[] = {
         {"Pasted entry is not a valid number.",
          QStringLiteral("Die eingefügte Eingabe ist keine gültige Zahl.")},
-        {"Error:11 " + RuntimeFailure(11).description(),
+        {"Error:11 " + RuntimeFailure(RuntimeFailure::DivisionByZero).description(),
          QStringLiteral("Fehler:11 Division durch null")},
         {"The entry caused an error:  divide by zero.",
          QStringLiteral("Die Eingabe hat einen Fehler verursacht:  Division durch null.")},
-        {annuityErrorText(6, RuntimeFailure(6).description(), false),
+        {annuityErrorText(6, RuntimeFailure(RuntimeFailure::Overflow).description(), false),
          QStringLiteral("Fehler:6 Überlauf\rMit diesen Werten ist kein Ergebnis zu erhalten; "
                         "ändern Sie eine oder mehrere Zahlen deutlich.")},
         {"Since you are in \"Add Mode\" you must first hit the plus or minus key for the current "
