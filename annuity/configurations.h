@@ -36,4 +36,10 @@ std::int16_t nextConfiguration(std::int16_t current, std::int16_t asked);
 
 inline constexpr std::string_view kAnnuityTitleBeforeConfiguration = "Financial Calc (Annuities)";
 
+// The rate's label (Label3) and the result's caption before an answer (lblResultType), the
+// same in every configuration. Print to Tape prints these and the table's labels in English
+// whatever language the window shows them in: the tape never changes with the language.
+inline constexpr std::string_view kRateLabel = "Annual Interest &Rate:";
+inline constexpr std::string_view kNoResultCaption = "Answer:";
+
 } // namespace tallyrow

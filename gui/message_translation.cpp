@@ -64,22 +64,64 @@ namespace {
     QT_TRANSLATE_NOOP("Captions", "Loan Annuities"),
     QT_TRANSLATE_NOOP("Captions", "Investment Annuities"),
     QT_TRANSLATE_NOOP("Captions", "Standard Annuity Calc"),
+    // The financial calculator's field labels, by configuration; the access keys of one
+    // configuration's labels and of the Months and Years buttons must differ.
+    QT_TRANSLATE_NOOP("Captions", "Length of &Time:"),
+    QT_TRANSLATE_NOOP("Captions", "&Term:"),
+    QT_TRANSLATE_NOOP("Captions", "Annual Interest &Rate:"),
+    QT_TRANSLATE_NOOP("Captions", "Monthly P&ayment:"),
+    QT_TRANSLATE_NOOP("Captions", "Monthly &Investment:"),
+    QT_TRANSLATE_NOOP("Captions", "&Loan Amount:"),
+    QT_TRANSLATE_NOOP("Captions", "&Dollars Invested Today:"),
+    QT_TRANSLATE_NOOP("Captions", "&Present Value:"),
+    QT_TRANSLATE_NOOP("Captions", "&Balloon Payment:"),
+    QT_TRANSLATE_NOOP("Captions", "&Future Value:"),
+    // The result's caption above the answer.
+    QT_TRANSLATE_NOOP("Captions", "Answer:"),
+    QT_TRANSLATE_NOOP("Captions", "Monthly Payment equals:"),
+    QT_TRANSLATE_NOOP("Captions", "Monthly Investment equals:"),
+    QT_TRANSLATE_NOOP("Captions", "Interest Rate equals:"),
+    QT_TRANSLATE_NOOP("Captions", "Length of Time equals:"),
+    QT_TRANSLATE_NOOP("Captions", "Term equals:"),
+    QT_TRANSLATE_NOOP("Captions", "Loan Amount equals:"),
+    QT_TRANSLATE_NOOP("Captions", "Dollars Invested Today ="),
+    QT_TRANSLATE_NOOP("Captions", "Present Value equals:"),
+    QT_TRANSLATE_NOOP("Captions", "Balloon Payment equals:"),
+    QT_TRANSLATE_NOOP("Captions", "Future Value equals:"),
 };
 
-// Messages with a part that varies, %1 (and %2). A part that is itself a known message is
-// translated too; an entry or a file name is not one and stays as it is.
+// What a message's varying part is, and so how it is translated.
+enum class Part {
+    Message,     // a known message of its own (an error's description) or a number
+    Verbatim,    // what the user typed or named: an entry, a program
+    NameList,    // names joined by ", " and, before the last, kListLastSeparator
+    FileFailure, // "FOLDER: REASON", or a reason alone
+};
+
+struct Pattern {
+    const char* english;
+    Part parts;
+};
+
+// Messages with a part that varies, %1 (and %2).
 constexpr std::array kPatterns = {
-    QT_TRANSLATE_NOOP("Messages", "Error:%1 %2"),
-    QT_TRANSLATE_NOOP("Messages", "The entry caused an error: %1"),
-    QT_TRANSLATE_NOOP("Messages",
-                      "Since you are in \"Add Mode\" you must first hit the plus or minus key for "
-                      "the current entry which is %1.  If you do not want the current entry then "
-                      "enter zero and click plus and then click equals."),
-    QT_TRANSLATE_NOOP("Messages", "Error finding or displaying %1"),
-    QT_TRANSLATE_NOOP("Messages", "Cannot Find The External Program For System Information (%1)"),
-    QT_TRANSLATE_NOOP("Messages",
-                      "The tape could not be written to a file for the text editor (%1).  The tape "
-                      "is on the clipboard: paste it into the editor of your choice."),
+    Pattern{QT_TRANSLATE_NOOP("Messages", "Error:%1 %2"), Part::Message},
+    Pattern{QT_TRANSLATE_NOOP("Messages", "The entry caused an error: %1"), Part::Message},
+    Pattern{QT_TRANSLATE_NOOP("Messages",
+                              "Since you are in \"Add Mode\" you must first hit the plus or minus "
+                              "key for the current entry which is %1.  If you do not want the "
+                              "current entry then enter zero and click plus and then click "
+                              "equals."),
+            Part::Verbatim},
+    Pattern{QT_TRANSLATE_NOOP("Messages", "Error finding or displaying %1"), Part::Verbatim},
+    Pattern{QT_TRANSLATE_NOOP("Messages",
+                              "Cannot Find The External Program For System Information (%1)"),
+            Part::NameList},
+    Pattern{QT_TRANSLATE_NOOP("Messages",
+                              "The tape could not be written to a file for the text editor (%1).  "
+                              "The tape is on the clipboard: paste it into the editor of your "
+                              "choice."),
+            Part::FileFailure},
 };
 
 QString translated(const QString& english) {
@@ -107,19 +149,63 @@ QRegularExpression matcherOf(const char* pattern) {
 
 QString translatedText(const QString& english);
 
+QString translatedNameList(const QString& names) {
+    const QString separator = QString::fromUtf8(kListLastSeparator);
+    const qsizetype last = names.lastIndexOf(separator);
+    if (last < 0) {
+        return names;
+    }
+    return names.left(last) + translated(separator) + names.mid(last + separator.size());
+}
+
+// The system's reason for a failed file: the program's own reasons are messages of its own;
+// the commonest of the system's are in Qt's translations, the others come in the language
+// the C library speaks.
+QString translatedReason(const QString& reason) {
+    if (known(reason)) {
+        return translated(reason);
+    }
+    const QByteArray source = reason.toUtf8();
+    return QCoreApplication::translate("QIODevice", source.constData());
+}
+
+QString translatedFileFailure(const QString& failure) {
+    // Split at the last ": ": a folder may hold one, the reasons do not.
+    const qsizetype colon = failure.lastIndexOf(QStringLiteral(": "));
+    if (colon < 0) {
+        return translatedReason(failure);
+    }
+    return failure.left(colon + 2) + translatedReason(failure.mid(colon + 2));
+}
+
+QString translatedPart(const QString& part, Part kind) {
+    switch (kind) {
+    case Part::Message:
+        return translatedText(part);
+    case Part::Verbatim:
+        return part;
+    case Part::NameList:
+        return translatedNameList(part);
+    case Part::FileFailure:
+        return translatedFileFailure(part);
+    }
+    return part;
+}
+
 // The translation of text through one of the patterns, or a null string. Each part is
 // shorter than the text, so that the recursion ends.
 QString throughPattern(const QString& text) {
-    for (const char* pattern : kPatterns) {
-        const QRegularExpressionMatch match = matcherOf(pattern).match(text);
+    for (const Pattern& pattern : kPatterns) {
+        const QRegularExpressionMatch match = matcherOf(pattern.english).match(text);
         if (!match.hasMatch()) {
             continue;
         }
-        QString result = translated(QString::fromUtf8(pattern));
-        for (int part = 1; part <= match.lastCapturedIndex(); ++part) {
-            result = result.arg(translatedText(match.captured(part)));
-        }
-        return result;
+        const QString result = translated(QString::fromUtf8(pattern.english));
+        const QString first = translatedPart(match.captured(1), pattern.parts);
+        // Both parts at once: a part that holds "%2" itself must not be taken for a marker.
+        return match.lastCapturedIndex() >= 2
+                   ? result.arg(first, translatedPart(match.captured(2), pattern.parts))
+                   : result.arg(first);
     }
     return {};
 }

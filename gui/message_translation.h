@@ -14,6 +14,10 @@ namespace tallyrow {
 // The translation context of every message box text and title.
 inline constexpr const char* kMessageContext = "Messages";
 
+// Between the last two names of a list of programs in a message ("a, b or c"); translated
+// with the message around it, the names themselves stay.
+inline constexpr const char* kListLastSeparator = QT_TRANSLATE_NOOP("Messages", " or ");
+
 // text in the user's language: a known message whole, or a known message with a part that
 // varies (an entry, an error number, a file), or line by line. Unknown text is kept.
 QString translatedMessage(std::string_view text);

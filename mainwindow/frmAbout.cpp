@@ -1,6 +1,7 @@
 #include "mainwindow/frmAbout.h"
 
 #include "gui/layout_font.h"
+#include "gui/message_translation.h"
 #include "gui/units.h"
 #include "mainwindow/app_info.h"
 #include "mainwindow/desktop_programs.h"
@@ -93,7 +94,7 @@ std::string systemInfoProgramsLookedFor() {
     const std::size_t count = std::size(kSystemInfoPrograms);
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0) {
-            names += i + 1 == count ? " or " : ", ";
+            names += i + 1 == count ? kListLastSeparator : ", ";
         }
         names += kSystemInfoPrograms[i];
     }

@@ -104,7 +104,9 @@ int openTapeFolderForWriting(const QString& folder, QString& error) {
     const int fd = openOwnFolder(path);
     if (fd < 0) {
         const bool notOwnFolder = errno == EPERM || errno == ELOOP || errno == ENOTDIR;
-        error = failure(folder, notOwnFolder ? QStringLiteral("not a folder of this user's own")
+        // The message box translates the program's own reasons (gui/message_translation.h).
+        error = failure(folder, notOwnFolder ? QString::fromUtf8(QT_TRANSLATE_NOOP(
+                                                   "Messages", "not a folder of this user's own"))
                                              : systemReason(errno));
         return -1;
     }
@@ -203,7 +205,9 @@ void removeOldTapeFiles() {}
 TapeFile writePrivateTapeFile(std::string_view text) {
     const QString folder = tapeFolder();
     if (folder.isEmpty()) {
-        return {{}, QStringLiteral("neither XDG_RUNTIME_DIR nor HOME names a folder")};
+        return {{},
+                QString::fromUtf8(QT_TRANSLATE_NOOP(
+                    "Messages", "neither XDG_RUNTIME_DIR nor HOME names a folder"))};
     }
     QString error;
     const int dir = openTapeFolderForWriting(folder, error);

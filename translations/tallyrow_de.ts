@@ -58,6 +58,90 @@
         <source>Standard Annuity Calc</source>
         <translation>Allgemeine Annuitätenrechnung</translation>
     </message>
+    <message>
+        <source>Length of &amp;Time:</source>
+        <translation>&amp;Laufzeit:</translation>
+    </message>
+    <message>
+        <source>&amp;Term:</source>
+        <translation>&amp;Laufzeit:</translation>
+    </message>
+    <message>
+        <source>Annual Interest &amp;Rate:</source>
+        <translation>Jahres&amp;zins:</translation>
+    </message>
+    <message>
+        <source>Monthly P&amp;ayment:</source>
+        <translation>Monats&amp;rate:</translation>
+    </message>
+    <message>
+        <source>Monthly &amp;Investment:</source>
+        <translation>Monatliche &amp;Sparrate:</translation>
+    </message>
+    <message>
+        <source>&amp;Loan Amount:</source>
+        <translation>&amp;Darlehensbetrag:</translation>
+    </message>
+    <message>
+        <source>&amp;Dollars Invested Today:</source>
+        <translation>&amp;Heute angelegt:</translation>
+    </message>
+    <message>
+        <source>&amp;Present Value:</source>
+        <translation>&amp;Barwert:</translation>
+    </message>
+    <message>
+        <source>&amp;Balloon Payment:</source>
+        <translation>&amp;Schlussrate:</translation>
+    </message>
+    <message>
+        <source>&amp;Future Value:</source>
+        <translation>&amp;Endwert:</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Ergebnis:</translation>
+    </message>
+    <message>
+        <source>Monthly Payment equals:</source>
+        <translation>Monatsrate beträgt:</translation>
+    </message>
+    <message>
+        <source>Monthly Investment equals:</source>
+        <translation>Sparrate beträgt:</translation>
+    </message>
+    <message>
+        <source>Interest Rate equals:</source>
+        <translation>Zinssatz beträgt:</translation>
+    </message>
+    <message>
+        <source>Length of Time equals:</source>
+        <translation>Laufzeit beträgt:</translation>
+    </message>
+    <message>
+        <source>Term equals:</source>
+        <translation>Laufzeit beträgt:</translation>
+    </message>
+    <message>
+        <source>Loan Amount equals:</source>
+        <translation>Darlehen beträgt:</translation>
+    </message>
+    <message>
+        <source>Dollars Invested Today =</source>
+        <translation>Heute angelegt =</translation>
+    </message>
+    <message>
+        <source>Present Value equals:</source>
+        <translation>Barwert beträgt:</translation>
+    </message>
+    <message>
+        <source>Balloon Payment equals:</source>
+        <translation>Schlussrate beträgt:</translation>
+    </message>
+    <message>
+        <source>Future Value equals:</source>
+        <translation>Endwert beträgt:</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -223,6 +307,18 @@
     <message>
         <source>The tape could not be written to a file for the text editor (%1).  The tape is on the clipboard: paste it into the editor of your choice.</source>
         <translation>Der Streifen konnte nicht in eine Datei für den Texteditor geschrieben werden (%1).  Er ist in der Zwischenablage: Fügen Sie ihn in einen Editor Ihrer Wahl ein.</translation>
+    </message>
+    <message>
+        <source>not a folder of this user&apos;s own</source>
+        <translation>kein eigener Ordner dieses Benutzers</translation>
+    </message>
+    <message>
+        <source>neither XDG_RUNTIME_DIR nor HOME names a folder</source>
+        <translation>weder XDG_RUNTIME_DIR noch HOME nennt einen Ordner</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
     </message>
 </context>
 <context>

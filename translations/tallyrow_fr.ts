@@ -58,6 +58,90 @@
         <source>Standard Annuity Calc</source>
         <translation>Calcul d&apos;annuités standard</translation>
     </message>
+    <message>
+        <source>Length of &amp;Time:</source>
+        <translation>&amp;Durée :</translation>
+    </message>
+    <message>
+        <source>&amp;Term:</source>
+        <translation>&amp;Durée :</translation>
+    </message>
+    <message>
+        <source>Annual Interest &amp;Rate:</source>
+        <translation>&amp;Taux annuel :</translation>
+    </message>
+    <message>
+        <source>Monthly P&amp;ayment:</source>
+        <translation>Me&amp;nsualité :</translation>
+    </message>
+    <message>
+        <source>Monthly &amp;Investment:</source>
+        <translation>&amp;Versement mensuel :</translation>
+    </message>
+    <message>
+        <source>&amp;Loan Amount:</source>
+        <translation>Montant du &amp;prêt :</translation>
+    </message>
+    <message>
+        <source>&amp;Dollars Invested Today:</source>
+        <translation>Placé au&amp;jourd&apos;hui :</translation>
+    </message>
+    <message>
+        <source>&amp;Present Value:</source>
+        <translation>Valeur a&amp;ctuelle :</translation>
+    </message>
+    <message>
+        <source>&amp;Balloon Payment:</source>
+        <translation>Paiement &amp;final :</translation>
+    </message>
+    <message>
+        <source>&amp;Future Value:</source>
+        <translation>Valeur &amp;future :</translation>
+    </message>
+    <message>
+        <source>Answer:</source>
+        <translation>Résultat :</translation>
+    </message>
+    <message>
+        <source>Monthly Payment equals:</source>
+        <translation>La mensualité est de :</translation>
+    </message>
+    <message>
+        <source>Monthly Investment equals:</source>
+        <translation>Le versement est de :</translation>
+    </message>
+    <message>
+        <source>Interest Rate equals:</source>
+        <translation>Le taux est de :</translation>
+    </message>
+    <message>
+        <source>Length of Time equals:</source>
+        <translation>La durée est de :</translation>
+    </message>
+    <message>
+        <source>Term equals:</source>
+        <translation>La durée est de :</translation>
+    </message>
+    <message>
+        <source>Loan Amount equals:</source>
+        <translation>Le prêt est de :</translation>
+    </message>
+    <message>
+        <source>Dollars Invested Today =</source>
+        <translation>Placé aujourd&apos;hui =</translation>
+    </message>
+    <message>
+        <source>Present Value equals:</source>
+        <translation>La valeur actuelle est de :</translation>
+    </message>
+    <message>
+        <source>Balloon Payment equals:</source>
+        <translation>Le paiement final est de :</translation>
+    </message>
+    <message>
+        <source>Future Value equals:</source>
+        <translation>La valeur future est de :</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -223,6 +307,18 @@
     <message>
         <source>The tape could not be written to a file for the text editor (%1).  The tape is on the clipboard: paste it into the editor of your choice.</source>
         <translation>La bande n&apos;a pas pu être écrite dans un fichier pour l&apos;éditeur de texte (%1).  Elle est dans le presse-papiers : collez-la dans l&apos;éditeur de votre choix.</translation>
+    </message>
+    <message>
+        <source>not a folder of this user&apos;s own</source>
+        <translation>pas un dossier propre à cet utilisateur</translation>
+    </message>
+    <message>
+        <source>neither XDG_RUNTIME_DIR nor HOME names a folder</source>
+        <translation>ni XDG_RUNTIME_DIR ni HOME ne désigne un dossier</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
     </message>
 </context>
 <context>

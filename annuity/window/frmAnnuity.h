@@ -25,6 +25,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace tallyrow {
 
@@ -101,6 +103,9 @@ private:
     QPushButton* cmdClearAll = nullptr;
     QPushButton* cmdHelp = nullptr;
     std::map<QString, std::unique_ptr<QtLineEditBox>> fieldBoxes_;
+    // lblResultType's caption in English, as Print to Tape prints it; the label shows it in
+    // the user's language.
+    std::string resultType_;
 
     // frmAnnuity_layout.cpp
     void buildControls();
@@ -108,6 +113,7 @@ private:
     QPushButton* addPictureButton(const char* name, const char* picture, int left, int top,
                                   int width, int height, const QString& tooltip);
     void enterConfiguration(std::int16_t number);
+    void showResultType(std::string_view english);
 
     // frmAnnuity_fields.cpp
     void connectFields();

@@ -19,6 +19,9 @@ std::string textOf(const QLineEdit* field) {
 std::string textOf(const QLabel* label) {
     return label->text().toStdString();
 }
+PrintedField printed(std::string_view label, const QLineEdit* field) {
+    return {std::string(label), textOf(field)};
+}
 } // namespace
 
 void frmAnnuity::ReportAnnuityError(int number, const std::string& description) {
@@ -54,7 +57,7 @@ void frmAnnuity::cmdCalculate_Click() {
         return;
     }
     lblAnswer->setText(QString::fromStdString(outcome.answer));
-    lblResultType->setText(QString::fromStdString(outcome.resultType));
+    showResultType(outcome.resultType);
     cmdPrintToTape->setVisible(outcome.showPrintToTape);
 }
 
@@ -65,7 +68,7 @@ void frmAnnuity::cmdClearAll_Click() {
     if (mintConfiguration == 1) {
         txtFV->setText(QStringLiteral("0"));
     }
-    lblResultType->setText(QStringLiteral("Answer:"));
+    showResultType(kNoResultCaption);
     lblAnswer->setText(QString());
 }
 
@@ -107,14 +110,17 @@ void frmAnnuity::cmdPrintToTape_Click() {
         return;
     }
     try {
+        // The labels from the program's own table, in English, and not as the window shows
+        // them: the block is the same whatever the user's language.
+        const AnnuityConfiguration& configuration = annuityConfiguration(mintConfiguration);
         PrintToTapeInput input;
-        input.term = {textOf(Label2), textOf(txtNper)};
-        input.rate = {textOf(Label3), textOf(txtRate)};
-        input.payment = {textOf(Label4), textOf(txtPmt)};
-        input.presentValue = {textOf(Label5), textOf(txtPV)};
-        input.futureValue = {textOf(Label6), textOf(txtFV)};
+        input.term = printed(configuration.termLabel, txtNper);
+        input.rate = printed(kRateLabel, txtRate);
+        input.payment = printed(configuration.paymentLabel, txtPmt);
+        input.presentValue = printed(configuration.presentValueLabel, txtPV);
+        input.futureValue = printed(configuration.futureValueLabel, txtFV);
         input.months = optNper[0]->isChecked();
-        input.resultType = textOf(lblResultType);
+        input.resultType = resultType_;
         input.answer = textOf(lblAnswer);
         printToTape(input, [tape](const std::string& piece) { tape->append(piece); });
         tape->setFocus();

@@ -56,7 +56,7 @@ void frmAnnuity::buildControls() {
     // The Months and Years buttons cover the lower part of the term's label.
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     txtNper = addField("txtNper", 120, 1800, tr("Term"));
-    Label3 = label("Label3", QStringLiteral("Annual Interest &Rate:"), 120, 2160, 1575, 255);
+    Label3 = label("Label3", translatedCaption(kRateLabel), 120, 2160, 1575, 255);
     txtRate = addField("txtRate", 120, 2400, tr("Annual interest rate"));
     Label4 = label("Label4", QString(), 1920, 1560, 1695, 255);
     txtPmt = addField("txtPmt", 1920, 1800, tr("Monthly payment"));
@@ -137,14 +137,16 @@ void frmAnnuity::enterConfiguration(std::int16_t number) {
     msngPmtSign = configuration.pmtSign;
     msngFVSign = configuration.fvSign;
     mintConfiguration = configuration.number;
-    const auto caption = [](std::string_view text) {
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    };
-    Label2->setText(caption(configuration.termLabel));
-    Label4->setText(caption(configuration.paymentLabel));
-    Label5->setText(caption(configuration.presentValueLabel));
-    Label6->setText(caption(configuration.futureValueLabel));
+    Label2->setText(translatedCaption(configuration.termLabel));
+    Label4->setText(translatedCaption(configuration.paymentLabel));
+    Label5->setText(translatedCaption(configuration.presentValueLabel));
+    Label6->setText(translatedCaption(configuration.futureValueLabel));
     Label8->setVisible(configuration.showsLoanHint);
+}
+
+void frmAnnuity::showResultType(std::string_view english) {
+    resultType_ = english;
+    lblResultType->setText(translatedCaption(english));
 }
 
 } // namespace tallyrow

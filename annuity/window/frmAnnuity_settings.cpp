@@ -1,6 +1,7 @@
 // Loading and unloading: the window opens in the configuration the menu asked for, beside
 // the main window or where it was last closed, with the fields as they were left.
 
+#include "annuity/configurations.h"
 #include "annuity/window/frmAnnuity.h"
 #include "settings/annuity_settings.h"
 
@@ -13,7 +14,7 @@ void frmAnnuity::Form_Load() {
     optNper[1]->setText(tr("&Years"));
     cmdCalculate->setText(tr("Calculate"));
     lblAnswer->setText(QString());
-    lblResultType->setText(QStringLiteral("Answer:"));
+    showResultType(kNoResultCaption);
     optDue[0]->setText(tr("the end (default)"));
     optDue[1]->setText(tr("the beginning"));
     optDue[0]->setChecked(true);

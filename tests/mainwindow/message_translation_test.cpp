@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's English messages reach the screen in German: whole, with a varying part (an
-// entry, an error number), and line by line; text nobody translated stays as it is.
+// entry, an error number), and line by line; text nobody translated stays as it is. The
+// financial calculator's captions are translated with access keys that do not clash.
 
 #include "annuity/calculate.h"
 #include "annuity/configurations.h"
 #include "core/runtime_failure.h"
 #include "gui/message_translation.h"
+#include "mainwindow/frmAbout.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 namespace tallyrow {
 namespace {
@@ -51,6 +55,33 @@ TEST_F(GermanMessages, KnownMessagesWholeWithPartsAndByLine) {
                         "ein, drücken Plus und dann Gleich.")},
         {"Tallyrow", QStringLiteral("Tallyrow")},
         {"nothing anybody translated %1", QStringLiteral("nothing anybody translated %1")},
+        // The names in the list stay, the word between the last two is translated.
+        {noSystemInfoMessage(systemInfoProgramsLookedFor()),
+         QStringLiteral("Das externe Programm für Systeminformationen wurde nicht gefunden "
+                        "(hardinfo, kinfocenter, gnome-system-monitor oder lshw-gtk)")},
+        // A program the user named is a name, even when it reads like a message.
+        {"Error finding or displaying Overflow",
+         QStringLiteral("Fehler beim Finden oder Anzeigen von Overflow")},
+        // The tape file's folder stays; the program's own reasons are translated, a reason
+        // of the system's nobody translated stays.
+        {"The tape could not be written to a file for the text editor (/run/a: b/tallyrow: not "
+         "a folder of this user's own).  The tape is on the clipboard: paste it into the editor "
+         "of your choice.",
+         QStringLiteral("Der Streifen konnte nicht in eine Datei für den Texteditor geschrieben "
+                        "werden (/run/a: b/tallyrow: kein eigener Ordner dieses Benutzers).  Er "
+                        "ist in der Zwischenablage: Fügen Sie ihn in einen Editor Ihrer Wahl "
+                        "ein.")},
+        {"The tape could not be written to a file for the text editor (neither XDG_RUNTIME_DIR "
+         "nor HOME names a folder).  The tape is on the clipboard: paste it into the editor of "
+         "your choice.",
+         QStringLiteral("Der Streifen konnte nicht in eine Datei für den Texteditor geschrieben "
+                        "werden (weder XDG_RUNTIME_DIR noch HOME nennt einen Ordner).  Er ist in "
+                        "der Zwischenablage: Fügen Sie ihn in einen Editor Ihrer Wahl ein.")},
+        {"The tape could not be written to a file for the text editor (/tmp/x: Read-only file "
+         "system).  The tape is on the clipboard: paste it into the editor of your choice.",
+         QStringLiteral("Der Streifen konnte nicht in eine Datei für den Texteditor geschrieben "
+                        "werden (/tmp/x: Read-only file system).  Er ist in der Zwischenablage: "
+                        "Fügen Sie ihn in einen Editor Ihrer Wahl ein.")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(translatedMessage(c.english), c.german) << c.english;
@@ -72,6 +103,71 @@ TEST_F(GermanMessages, EverySolverMessageIsTranslated) {
         EXPECT_FALSE(shown.contains(QLatin1String("Note:"))) << text;
     }
 }
+
+class TranslatedCaptions : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(translation_.load(QStringLiteral(":/i18n/tallyrow_%1.qm").arg(GetParam())));
+        QCoreApplication::installTranslator(&translation_);
+    }
+    void TearDown() override { QCoreApplication::removeTranslator(&translation_); }
+
+private:
+    QTranslator translation_;
+};
+
+// The letter after the access-key mark, in lower case; none when there is no mark.
+QChar accessKey(const QString& caption) {
+    const qsizetype mark = caption.indexOf(QLatin1Char('&'));
+    return mark < 0 || mark + 1 >= caption.size() ? QChar() : caption[mark + 1].toLower();
+}
+
+QString english(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Each configuration's labels are translated, each keeps an access key, and no two of the
+// window's access keys (the labels', Months' and Years') are the same letter: a clash would
+// take Alt+letter to the wrong field.
+TEST_P(TranslatedCaptions, FinancialLabelsKeepDistinctAccessKeys) {
+    const QString months = QCoreApplication::translate("frmAnnuity", "&Months");
+    const QString years = QCoreApplication::translate("frmAnnuity", "&Years");
+    for (std::int16_t number = 1; number <= 3; ++number) {
+        const AnnuityConfiguration& configuration = annuityConfiguration(number);
+        std::map<QChar, QString> owners = {{accessKey(months), months}};
+        EXPECT_TRUE(owners.emplace(accessKey(years), years).second) << years.toStdString();
+        for (const std::string_view label :
+             {configuration.termLabel, kRateLabel, configuration.paymentLabel,
+              configuration.presentValueLabel, configuration.futureValueLabel}) {
+            const QString shown = translatedCaption(label);
+            EXPECT_NE(shown, english(label)) << label;
+            const QChar key = accessKey(shown);
+            ASSERT_FALSE(key.isNull()) << shown.toStdString();
+            const auto [owner, fresh] = owners.emplace(key, shown);
+            EXPECT_TRUE(fresh) << number << ": " << shown.toStdString() << " and "
+                               << owner->second.toStdString();
+        }
+    }
+}
+
+TEST_P(TranslatedCaptions, EveryResultCaptionIsTranslated) {
+    std::vector<std::string_view> captions = {kNoResultCaption};
+    for (std::int16_t number = 1; number <= 3; ++number) {
+        for (const AnnuityField field :
+             {AnnuityField::Term, AnnuityField::Rate, AnnuityField::Payment,
+              AnnuityField::PresentValue, AnnuityField::FutureValue}) {
+            captions.push_back(resultTypeCaption(field, number));
+        }
+    }
+    for (const std::string_view caption : captions) {
+        EXPECT_NE(translatedCaption(caption), english(caption)) << caption;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedCaptions, ::testing::Values("de", "fr"),
+                         [](const ::testing::TestParamInfo<const char*>& language) {
+                             return std::string(language.param);
+                         });
 
 } // namespace
 } // namespace tallyrow

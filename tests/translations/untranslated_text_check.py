@@ -25,9 +25,6 @@ LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
 OBJECT_NAME = re.compile(r"^(mnu|cmd|txt|lbl|chk|opt|fra|pic|Label|Line|frm|client)"
                          r"[A-Za-z0-9]*(\((%1|\d+)\))?$")
 KEY_LEGENDS = {"CE&ntry", "CTa&pe", "C&Total", "C&All", "M&C", "M&R", "M&S", "&M +", "sqrt"}
-# The financial calculator prints these labels' texts onto the tape, which never changes with
-# the language: they stay English until the window keeps an English copy for the tape.
-PRINTED_LABELS = {"Answer:", "Annual Interest &Rate:"}
 
 
 def allowed(text):
@@ -35,7 +32,7 @@ def allowed(text):
             re.fullmatch(r"[a-z]+(-[a-z]+)+", text) or  # icon theme names: edit-undo
             re.fullmatch(r"[a-z_]+", text) or           # picture names: rotate, clear
             re.fullmatch(r"((Ctrl|Shift|Alt)\+)+[A-Z0-9]", text) or  # shortcuts
-            not re.search(r"[A-Za-z]", text) or text in KEY_LEGENDS or text in PRINTED_LABELS)
+            not re.search(r"[A-Za-z]", text) or text in KEY_LEGENDS)
 
 
 def closing_paren(source, start):
