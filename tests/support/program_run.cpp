@@ -9,6 +9,15 @@ namespace {
 // A sanitizer build takes a few seconds for a script of a few restarts; a hang is a failure.
 constexpr int kTimeoutMs = 120000;
 
+// What a test started compares with the program's English, so the program runs in English
+// whatever locale the test itself runs under.
+QProcessEnvironment inEnglish(QProcessEnvironment environment) {
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.remove(QStringLiteral("LANGUAGE"));
+    return environment;
+}
+
 } // namespace
 
 QProcessEnvironment quietEnvironment(const QString& runtimeFolder) {
@@ -25,7 +34,7 @@ QString scriptTool() {
 ProgramRun runProgram(const QStringList& command, const QByteArray& input,
                       const QProcessEnvironment& environment) {
     QProcess process;
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(inEnglish(environment));
     process.start(command.front(), command.mid(1));
     process.write(input);
     process.closeWriteChannel();
