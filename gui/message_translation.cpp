@@ -13,6 +13,8 @@ namespace {
 // The messages of the standard C++ layers, listed here so that lupdate finds them; the
 // windows' own messages are marked where they are written.
 [[maybe_unused]] constexpr std::array kEngineMessages = {
+    QT_TRANSLATE_NOOP("Messages",
+                      "Changing the padding works best when the tape is cleared first."),
     // The adding machine.
     QT_TRANSLATE_NOOP("Messages", "There must be an entry before running a square root function."),
     QT_TRANSLATE_NOOP("Messages", "Pasted entry is not a valid number."),
@@ -59,6 +61,9 @@ namespace {
 [[maybe_unused]] constexpr std::array kEngineCaptions = {
     QT_TRANSLATE_NOOP("Captions", "Modes"),
     QT_TRANSLATE_NOOP("Captions", "Modes (equals to enable)"),
+    // The main window's title in each mode.
+    QT_TRANSLATE_NOOP("Captions", "Add Mode, Tallyrow"),
+    QT_TRANSLATE_NOOP("Captions", "Calc Mode, Tallyrow"),
     // The financial calculator's titles.
     QT_TRANSLATE_NOOP("Captions", "Financial Calc (Annuities)"),
     QT_TRANSLATE_NOOP("Captions", "Loan Annuities"),

@@ -295,7 +295,7 @@ void QtTapeBox::setAlignment(TextAlignment alignment) {
 }
 
 void QtWindowCaption::setCaption(std::string_view caption) {
-    window_->setWindowTitle(fromEngine(caption));
+    window_->setWindowTitle(translatedCaption(caption));
 }
 
 void QtMenuItem::setCaption(std::string_view caption) {

@@ -142,6 +142,14 @@
         <source>Future Value equals:</source>
         <translation>Endwert beträgt:</translation>
     </message>
+    <message>
+        <source>Add Mode, Tallyrow</source>
+        <translation>Addiermodus, Tallyrow</translation>
+    </message>
+    <message>
+        <source>Calc Mode, Tallyrow</source>
+        <translation>Rechenmodus, Tallyrow</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -738,14 +746,6 @@ README in /usr/share/doc/tallyrow</translation>
     <message>
         <source>&amp;About Tallyrow</source>
         <translation>&amp;Über Tallyrow</translation>
-    </message>
-    <message>
-        <source>Add Mode, Tallyrow</source>
-        <translation>Addiermodus, Tallyrow</translation>
-    </message>
-    <message>
-        <source>Calc Mode, Tallyrow</source>
-        <translation>Rechenmodus, Tallyrow</translation>
     </message>
 </context>
 </TS>

@@ -142,6 +142,14 @@
         <source>Future Value equals:</source>
         <translation>La valeur future est de :</translation>
     </message>
+    <message>
+        <source>Add Mode, Tallyrow</source>
+        <translation>Mode addition, Tallyrow</translation>
+    </message>
+    <message>
+        <source>Calc Mode, Tallyrow</source>
+        <translation>Mode calcul, Tallyrow</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -738,14 +746,6 @@ README : /usr/share/doc/tallyrow</translation>
     <message>
         <source>&amp;About Tallyrow</source>
         <translation>À &amp;propos de Tallyrow</translation>
-    </message>
-    <message>
-        <source>Add Mode, Tallyrow</source>
-        <translation>Mode addition, Tallyrow</translation>
-    </message>
-    <message>
-        <source>Calc Mode, Tallyrow</source>
-        <translation>Mode calcul, Tallyrow</translation>
     </message>
 </context>
 </TS>
