@@ -127,6 +127,14 @@ constexpr std::array kPatterns = {
                               "The tape is on the clipboard: paste it into the editor of your "
                               "choice."),
             Part::FileFailure},
+    Pattern{QT_TRANSLATE_NOOP("Messages",
+                              "The tape could not be printed: %1.  The tape is unchanged; copy it "
+                              "with Edit, Copy Entire Tape if you need it now."),
+            Part::Verbatim},
+    Pattern{QT_TRANSLATE_NOOP("Messages",
+                              "The tape could not be saved to %1 (%2).  The tape is unchanged: "
+                              "choose another file or folder in Export Tape."),
+            Part::FileFailure},
 };
 
 QString translated(const QString& english) {

@@ -9,16 +9,28 @@
 #include <QSaveFile>
 
 namespace tallyrow {
+namespace {
+
+// In English, as the engine's messages are: the dialogs translate them on their way to the
+// screen.
+std::string printFailedMessage(const QString& reason) {
+    return "The tape could not be printed: " + reason.toStdString() +
+           ".  The tape is unchanged; copy it with Edit, Copy Entire Tape if you need it now.";
+}
+
+std::string exportFailedMessage(const QString& file, const QString& reason) {
+    return "The tape could not be saved to " + file.toStdString() + " (" + reason.toStdString() +
+           ").  The tape is unchanged: choose another file or folder in Export Tape.";
+}
+
+} // namespace
 
 void frmCalc::mnuFilePrintTape_Click() {
     const TapePrintJob job{QString::fromStdString(tapeBox_->text()), txtTape->font(),
                            QDate::currentDate()};
     const TapePrintOutcome outcome = services_.tapeDialogs->printTape(this, job);
     if (outcome.kind == TapePrintOutcome::Kind::Failed) {
-        services_.dialogs.messageBox(
-            "The tape could not be printed: " + outcome.error.toStdString() +
-                ".  The tape is unchanged; copy it with Edit, Copy Entire Tape if you need it now.",
-            kAppTitle);
+        services_.dialogs.messageBox(printFailedMessage(outcome.error), kAppTitle);
     }
     entryBox_->setFocus();
 }
@@ -36,11 +48,7 @@ void frmCalc::mnuFileExportTape_Click() {
                                  static_cast<qint64>(bytes.size()) &&
                              file.commit();
         if (!written) {
-            services_.dialogs.messageBox("The tape could not be saved to " +
-                                             target->file.toStdString() + " (" +
-                                             file.errorString().toStdString() +
-                                             ").  The tape is unchanged: choose another file or "
-                                             "folder in Export Tape.",
+            services_.dialogs.messageBox(exportFailedMessage(target->file, file.errorString()),
                                          kAppTitle);
         }
     }

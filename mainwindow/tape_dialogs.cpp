@@ -1,5 +1,6 @@
 #include "mainwindow/tape_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -7,13 +8,21 @@
 namespace tallyrow {
 namespace {
 
-const QString kTextFilter = QStringLiteral("Plain text, as Copy Entire Tape gives it (*.txt)");
-const QString kCsvFilter = QStringLiteral("CSV, one row a tape line (*.csv)");
+// In the user's language, read when a dialog opens: the translations are loaded by then.
+QString textFilter() {
+    return QCoreApplication::translate("TapeDialogs",
+                                       "Plain text, as Copy Entire Tape gives it (*.txt)");
+}
+QString csvFilter() {
+    return QCoreApplication::translate("TapeDialogs", "CSV, one row a tape line (*.csv)");
+}
 
 } // namespace
 
 QString printSupportMissing(const QString& reason) {
-    return QStringLiteral("the print support of this installation is missing (%1)").arg(reason);
+    return QCoreApplication::translate("TapeDialogs",
+                                       "the print support of this installation is missing (%1)")
+        .arg(reason);
 }
 
 TapePrintOutcome DesktopTapeDialogs::printTape(QWidget* parent, const TapePrintJob& job) {
@@ -26,7 +35,9 @@ TapePrintOutcome DesktopTapeDialogs::printTape(QWidget* parent, const TapePrintJ
 }
 
 std::optional<TapeExportTarget> DesktopTapeDialogs::chooseExportFile(QWidget* parent) {
-    QFileDialog dialog(parent, QStringLiteral("Export Tape"));
+    const QString kTextFilter = textFilter();
+    const QString kCsvFilter = csvFilter();
+    QFileDialog dialog(parent, QCoreApplication::translate("TapeDialogs", "Export Tape"));
     dialog.setObjectName(QStringLiteral("dlgExportTape"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -35,11 +46,12 @@ std::optional<TapeExportTarget> DesktopTapeDialogs::chooseExportFile(QWidget* pa
     dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     dialog.selectFile(QStringLiteral("tape.txt"));
     // A name typed without an ending gets the chosen format's, and so does the proposed name.
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
-        const QString suffix = f == kCsvFilter ? QStringLiteral("csv") : QStringLiteral("txt");
-        dialog.setDefaultSuffix(suffix);
-        dialog.selectFile(QStringLiteral("tape.") + suffix);
-    });
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, kCsvFilter](const QString& f) {
+            const QString suffix = f == kCsvFilter ? QStringLiteral("csv") : QStringLiteral("txt");
+            dialog.setDefaultSuffix(suffix);
+            dialog.selectFile(QStringLiteral("tape.") + suffix);
+        });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

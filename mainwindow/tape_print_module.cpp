@@ -4,6 +4,7 @@
 
 #include "mainwindow/tape_print_job.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
@@ -42,8 +43,9 @@ TapePrintOutcome paintTape(QPrinter& printer, const TapePrintJob& job) {
     if (!painter.begin(&printer)) {
         return {TapePrintOutcome::Kind::Failed,
                 printer.outputFileName().isEmpty()
-                    ? QStringLiteral("the printer could not be started")
-                    : QStringLiteral("%1 could not be written").arg(printer.outputFileName())};
+                    ? QCoreApplication::translate("TapeDialogs", "the printer could not be started")
+                    : QCoreApplication::translate("TapeDialogs", "%1 could not be written")
+                          .arg(printer.outputFileName())};
     }
     QFont font = job.font;
     font.setPointSizeF(kPrintPoints);
@@ -79,7 +81,8 @@ TapePrintOutcome paintTape(QPrinter& printer, const TapePrintJob& job) {
         painter.drawText(QPointF(area.width() - metrics.horizontalAdvance(number), footer), number);
     }
     if (!painter.end()) {
-        return {TapePrintOutcome::Kind::Failed, QStringLiteral("the printing did not finish")};
+        return {TapePrintOutcome::Kind::Failed,
+                QCoreApplication::translate("TapeDialogs", "the printing did not finish")};
     }
     return {TapePrintOutcome::Kind::Printed};
 }
@@ -88,7 +91,7 @@ TapePrintOutcome printWithDialog(QWidget* parent, const TapePrintJob& job) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Tallyrow tape"));
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print Tape"));
+    dialog.setWindowTitle(QCoreApplication::translate("TapeDialogs", "Print Tape"));
     dialog.setObjectName(QStringLiteral("dlgPrintTape"));
     if (dialog.exec() != QDialog::Accepted) {
         return {};

@@ -328,6 +328,49 @@
         <source> or </source>
         <translation> oder </translation>
     </message>
+    <message>
+        <source>The tape could not be printed: %1.  The tape is unchanged; copy it with Edit, Copy Entire Tape if you need it now.</source>
+        <translation>Der Streifen konnte nicht gedruckt werden: %1.  Der Streifen ist unverändert; kopieren Sie ihn mit Bearbeiten, Ganzen Streifen kopieren, wenn Sie ihn jetzt brauchen.</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved to %1 (%2).  The tape is unchanged: choose another file or folder in Export Tape.</source>
+        <translation>Der Streifen konnte nicht in %1 gespeichert werden (%2).  Der Streifen ist unverändert: Wählen Sie unter Streifen exportieren eine andere Datei oder einen anderen Ordner.</translation>
+    </message>
+</context>
+<context>
+    <name>TapeDialogs</name>
+    <message>
+        <source>Plain text, as Copy Entire Tape gives it (*.txt)</source>
+        <translation>Reiner Text, wie Ganzen Streifen kopieren ihn liefert (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV, one row a tape line (*.csv)</source>
+        <translation>CSV, eine Zeile je Streifenzeile (*.csv)</translation>
+    </message>
+    <message>
+        <source>the print support of this installation is missing (%1)</source>
+        <translation>die Druckunterstützung dieser Installation fehlt (%1)</translation>
+    </message>
+    <message>
+        <source>Export Tape</source>
+        <translation>Streifen exportieren</translation>
+    </message>
+    <message>
+        <source>the printer could not be started</source>
+        <translation>der Drucker konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the printing did not finish</source>
+        <translation>der Druck wurde nicht beendet</translation>
+    </message>
+    <message>
+        <source>Print Tape</source>
+        <translation>Streifen drucken</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -746,6 +789,14 @@ README in /usr/share/doc/tallyrow</translation>
     <message>
         <source>&amp;About Tallyrow</source>
         <translation>&amp;Über Tallyrow</translation>
+    </message>
+    <message>
+        <source>Print &amp;Tape...</source>
+        <translation>Streifen d&amp;rucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Tape...</source>
+        <translation>Streifen e&amp;xportieren...</translation>
     </message>
 </context>
 </TS>

@@ -328,6 +328,49 @@
         <source> or </source>
         <translation> ou </translation>
     </message>
+    <message>
+        <source>The tape could not be printed: %1.  The tape is unchanged; copy it with Edit, Copy Entire Tape if you need it now.</source>
+        <translation>La bande n&apos;a pas pu être imprimée : %1.  La bande est inchangée ; copiez-la avec Édition, Copier toute la bande si vous en avez besoin maintenant.</translation>
+    </message>
+    <message>
+        <source>The tape could not be saved to %1 (%2).  The tape is unchanged: choose another file or folder in Export Tape.</source>
+        <translation>La bande n&apos;a pas pu être enregistrée dans %1 (%2).  La bande est inchangée : choisissez un autre fichier ou un autre dossier dans Exporter la bande.</translation>
+    </message>
+</context>
+<context>
+    <name>TapeDialogs</name>
+    <message>
+        <source>Plain text, as Copy Entire Tape gives it (*.txt)</source>
+        <translation>Texte brut, comme le donne Copier toute la bande (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV, one row a tape line (*.csv)</source>
+        <translation>CSV, une ligne par ligne de la bande (*.csv)</translation>
+    </message>
+    <message>
+        <source>the print support of this installation is missing (%1)</source>
+        <translation>la prise en charge de l&apos;impression manque à cette installation (%1)</translation>
+    </message>
+    <message>
+        <source>Export Tape</source>
+        <translation>Exporter la bande</translation>
+    </message>
+    <message>
+        <source>the printer could not be started</source>
+        <translation>l&apos;imprimante n&apos;a pas pu être démarrée</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>the printing did not finish</source>
+        <translation>l&apos;impression ne s&apos;est pas terminée</translation>
+    </message>
+    <message>
+        <source>Print Tape</source>
+        <translation>Imprimer la bande</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -746,6 +789,14 @@ README : /usr/share/doc/tallyrow</translation>
     <message>
         <source>&amp;About Tallyrow</source>
         <translation>À &amp;propos de Tallyrow</translation>
+    </message>
+    <message>
+        <source>Print &amp;Tape...</source>
+        <translation>Imprimer la &amp;bande...</translation>
+    </message>
+    <message>
+        <source>&amp;Export Tape...</source>
+        <translation>E&amp;xporter la bande...</translation>
     </message>
 </context>
 </TS>
