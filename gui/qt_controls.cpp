@@ -53,11 +53,27 @@ QString toDocumentText(std::string_view text) {
     return converted;
 }
 
-std::string fromDocumentText(QString text) {
-    text.replace(QChar::ParagraphSeparator, QChar('\n'));
-    text.replace(QChar::LineSeparator, QChar('\n'));
-    text.replace(QChar('\n'), QStringLiteral("\r\n"));
-    return text.toStdString();
+// The document's block, paragraph and line separators become CR LF. Built in one pass over
+// the UTF-8 bytes: replacing inside the QString, where each break grows the text, moves the
+// rest of the string again and again, and a long tape took seconds to copy.
+std::string fromDocumentText(QStringView text) {
+    const QByteArray utf8 = text.toUtf8();
+    const qsizetype size = utf8.size();
+    std::string converted;
+    converted.reserve(static_cast<std::size_t>(size + size / 8 + 2));
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = utf8[i];
+        // U+2028 LINE SEPARATOR and U+2029 PARAGRAPH SEPARATOR: E2 80 A8 and E2 80 A9.
+        const bool unicodeBreak = c == '\xE2' && i + 2 < size && utf8[i + 1] == '\x80' &&
+                                  (utf8[i + 2] == '\xA8' || utf8[i + 2] == '\xA9');
+        if (c == '\n' || unicodeBreak) {
+            converted += "\r\n";
+            i += unicodeBreak ? 2 : 0;
+        } else {
+            converted += c;
+        }
+    }
+    return converted;
 }
 
 const char* const kBackColorProperty = "backColor";
@@ -253,7 +269,19 @@ void QtTapeBox::setSelLength(std::size_t length) {
 }
 
 std::string QtTapeBox::selectedText() const {
-    return fromDocumentText(edit_->textCursor().selectedText());
+    const QTextCursor cursor = edit_->textCursor();
+    const int start = cursor.selectionStart();
+    const int size = cursor.selectionEnd() - start;
+    // The cursor finds every fragment of its selection in the document anew, which grows
+    // faster than the selection: a whole long tape took half a second. A long selection
+    // reads the document's raw text in one pass instead: the same characters, block breaks
+    // included.
+    constexpr int kLongSelection = 4096;
+    if (size < kLongSelection) {
+        return fromDocumentText(cursor.selectedText());
+    }
+    const QString whole = edit_->document()->toRawText();
+    return fromDocumentText(QStringView(whole).mid(start, size));
 }
 
 void QtTapeBox::replaceSelection(std::string_view text) {

@@ -37,6 +37,33 @@ TEST(QtTapeBox, CountsLineBreaksAsTwoCharacters) {
     }
 }
 
+// Characters outside ASCII pass through the line-break conversion whole, those whose UTF-8
+// starts like a separator's (the euro sign, the dash) included: in a short tape, and in one
+// long enough that a selection of it is read from the whole document.
+TEST(QtTapeBox, KeepsCharactersOutsideAsciiBesideLineBreaks) {
+    const std::string lines =
+        "Top\r\nCaf\xC3\xA9 \xE2\x82\xAC\r\n\xE2\x80\x94 5.00 +\r\n\r\n\xE2\x80\x94";
+    for (const int copies : {1, 200}) {
+        std::string expected;
+        for (int copy = 0; copy < copies; ++copy) {
+            expected += lines;
+        }
+        QPlainTextEdit edit;
+        FocusTracker focus;
+        QtTapeBox tape(&edit, focus);
+        tape.setText(expected);
+        EXPECT_EQ(tape.text(), expected) << copies;
+        tape.setSelStart(0);
+        tape.setSelLength(tape.length());
+        EXPECT_EQ(tape.selectedText(), expected) << copies;
+        // From the second line to the end: a selection that starts inside the document.
+        const std::size_t second = lines.find("\r\n") + 2;
+        tape.setSelStart(second);
+        tape.setSelLength(tape.length());
+        EXPECT_EQ(tape.selectedText(), expected.substr(second)) << copies;
+    }
+}
+
 TEST(QtTapeBox, ReplacingTheSelectionEditsInPlace) {
     QPlainTextEdit edit;
     FocusTracker focus;
