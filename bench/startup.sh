@@ -9,10 +9,18 @@
 # bench/startup.sh --gl-check [BUILD_DIR] starts Tallyrow once and prints how many OpenGL
 # drivers or Qt OpenGL integrations it loaded before its window mapped (0 is right: on a
 # machine without a GPU a software driver costs tens of milliseconds and megabytes).
+#
+# bench/startup.sh --instructions [BUILD_DIR] [RUNS] counts the instructions Tallyrow and the
+# floor execute until their window maps, under callgrind (which the machine's load does not
+# move; about 3 s a start), and prints one line a program: NAME MEDIAN_INSTRUCTIONS RUNS.
 set -euo pipefail
 gl_check=0
+instructions=0
 if [ "${1:-}" = "--gl-check" ]; then
     gl_check=1
+    shift
+elif [ "${1:-}" = "--instructions" ]; then
+    instructions=1
     shift
 fi
 build="${1:-build/release}"
@@ -46,12 +54,41 @@ if [ "$gl_check" -eq 1 ]; then
     exit 0
 fi
 
+# fresh_folders: settings, data and cache folders of a first start.
+fresh_folders() {
+    export XDG_CONFIG_HOME="$work/fresh/config" XDG_DATA_HOME="$work/fresh/data"
+    export XDG_CACHE_HOME="$work/fresh/cache" HOME="$work/fresh/home"
+    rm -rf "$work/fresh" && mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+}
+
+if [ "$instructions" -eq 1 ]; then
+    for run in $(seq 1 "$runs"); do
+        for entry in "${programs[@]:0:2}"; do
+            name="${entry%%=*}"
+            fresh_folders
+            # map_timer ends the program at its first map; callgrind writes its count then.
+            if ! "$build/bench/startup/map_timer" valgrind --tool=callgrind \
+                --callgrind-out-file="$work/callgrind.out" "${entry#*=}" \
+                >/dev/null 2>>"$work/programs.log"; then
+                echo "startup.sh: $name did not map a window under callgrind" >&2
+                exit 1
+            fi
+            awk '/^(summary|totals):/ { print $2; exit }' "$work/callgrind.out" >>"$work/$name.instructions"
+            rm -f "$work/callgrind.out"
+        done
+    done
+    for entry in "${programs[@]:0:2}"; do
+        name="${entry%%=*}"
+        sort -n "$work/$name.instructions" |
+            awk -v name="$name" '{ v[NR] = $1 } END { printf "%s %d %d\n", name, v[int((NR + 1) / 2)], NR }'
+    done
+    exit 0
+fi
+
 for run in $(seq 1 "$runs"); do
     for entry in "${programs[@]}"; do
         name="${entry%%=*}"
-        export XDG_CONFIG_HOME="$work/fresh/config" XDG_DATA_HOME="$work/fresh/data"
-        export XDG_CACHE_HOME="$work/fresh/cache" HOME="$work/fresh/home"
-        rm -rf "$work/fresh" && mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+        fresh_folders
         if ! result=$("$build/bench/startup/map_timer" --rss-after "$rss_after_ms" "${entry#*=}" 2>>"$work/programs.log"); then
             echo "startup.sh: $name did not map a window" >&2
             exit 1

@@ -1,16 +1,17 @@
-// Key presses through the real main window on the offscreen platform: typing 123.45+ into
-// the entry box, each key a real key event through the window's event filter, the engine
-// and the Qt tape, with the event loop turning once per key (painting included). Measured
-// with tapes of 0, 10,000 and 100,000 lines, beside the same keys typed into the plain line
-// edit of the floor window. The windows take turns round by round, so that a busy machine
-// slows them alike. Also the resident memory the 100,000-line tape adds.
+// Key presses through the real main window on the offscreen platform: typing 123.45+, =,
+// CEntry (Alt+N) and CTotal (Alt+T) into the entry box, each key a real key event through the
+// window's event filter, the engine and the Qt tape, with the event loop turning once per key
+// (painting included). Measured with tapes of 0, 10,000 and 100,000 lines, beside digits typed
+// into the plain line edit of the floor window. The windows take turns round by round, so that
+// a busy machine slows them alike. Each key's paint events are counted per widget.
 //
 // Usage: window_bench [--smoke | --profile N]   (--smoke: one round of one cycle, to check
 // it runs; --profile N: N rounds with tapes of 0, 100 and 1,000 lines, whose filling is
 // quick under a profiler)
-// Prints: "key NAME MEDIAN_MICROSECONDS KEYS" for floor, tape_0, tape_10000, tape_100000,
-// "tape_bytes_per_line BYTES", and "floor_tape_bytes_per_line BYTES": the same lines appended
-// one by one to the floor window's plain text box.
+// Prints: "key NAME MEDIAN_MICROSECONDS KEYS" for floor, tape_0, tape_10000, tape_100000 (all
+// the keys of a cycle); a "kind" line (see printKind) for each kind of key on the
+// 100,000-line tape (digit, point, post, equals, clear) and for the floor's key; and, with
+// --profile, the widgets each key of one cycle paints.
 
 #include "bench/floor/floor_window.h"
 #include "mainwindow/frmCalc.h"
@@ -19,17 +20,16 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextCursor>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <map>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -38,7 +38,70 @@ namespace {
 using namespace tallyrow;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kAmountAndPlus = "123.45+";
+enum class Kind { Digit, Point, Post, Equals, Clear };
+constexpr std::array<const char*, 5> kKindNames{"digit", "point", "post", "equals", "clear"};
+
+struct Stroke {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    Kind kind;
+};
+
+// An amount posted with +, its total with =, then CEntry and CTotal by their mnemonics.
+const std::vector<Stroke> kCycle{
+    {Qt::Key_1, Qt::NoModifier, Kind::Digit},   {Qt::Key_2, Qt::NoModifier, Kind::Digit},
+    {Qt::Key_3, Qt::NoModifier, Kind::Digit},   {Qt::Key_Period, Qt::NoModifier, Kind::Point},
+    {Qt::Key_4, Qt::NoModifier, Kind::Digit},   {Qt::Key_5, Qt::NoModifier, Kind::Digit},
+    {Qt::Key_Plus, Qt::NoModifier, Kind::Post}, {Qt::Key_Equal, Qt::NoModifier, Kind::Equals},
+    {Qt::Key_N, Qt::AltModifier, Kind::Clear},  {Qt::Key_T, Qt::AltModifier, Kind::Clear},
+};
+
+// Counts the paint events each widget receives.
+class PaintCounter : public QObject {
+public:
+    PaintCounter() { qApp->installEventFilter(this); }
+    void reset() { counts_.clear(); }
+    int mostOfOneWidget() const {
+        int most = 0;
+        for (const auto& [widget, count] : counts_) {
+            most = std::max(most, count);
+        }
+        return most;
+    }
+    int total() const {
+        int sum = 0;
+        for (const auto& [widget, count] : counts_) {
+            sum += count;
+        }
+        return sum;
+    }
+    void print(const char* what) const {
+        for (const auto& [widget, count] : counts_) {
+            std::printf("paints %s %s %s %d\n", what, widget->metaObject()->className(),
+                        qPrintable(widget->objectName().isEmpty() ? QStringLiteral("-")
+                                                                  : widget->objectName()),
+                        count);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++counts_[watched];
+        }
+        return false;
+    }
+
+private:
+    std::map<QObject*, int> counts_;
+};
+
+struct Sample {
+    double micros;
+    Kind kind;
+    int mostPaintsOfOneWidget;
+    int paints;
+};
 
 void waitUntilActive(QWidget& window) {
     window.show();
@@ -50,11 +113,24 @@ void waitUntilActive(QWidget& window) {
 
 // Types one key and turns the event loop once; returns the microseconds it took. Kept out
 // of line so that a profiler can collect inside it alone.
-[[gnu::noinline]] double timedKey(QWidget* target, char key) {
+[[gnu::noinline]] double timedKey(QWidget* target, const Stroke& stroke) {
     const auto start = Clock::now();
-    QTest::keyClick(target, key);
+    QTest::keyClick(target, stroke.key, stroke.modifiers);
     QCoreApplication::processEvents();
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+// The key that posts a line, on its own, so that a profiler can collect inside it alone
+// (valgrind --tool=callgrind --toggle-collect='*timedPostingKey*').
+[[gnu::noinline]] double timedPostingKey(QWidget* target, const Stroke& stroke) {
+    return timedKey(target, stroke);
+}
+
+Sample measuredKey(PaintCounter& paints, QWidget* target, const Stroke& stroke) {
+    paints.reset();
+    const double micros =
+        stroke.kind == Kind::Post ? timedPostingKey(target, stroke) : timedKey(target, stroke);
+    return {micros, stroke.kind, paints.mostOfOneWidget(), paints.total()};
 }
 
 struct RealWindow {
@@ -74,22 +150,25 @@ struct RealWindow {
 
     // The lines the keys would have printed, written straight onto the tape, then laid out
     // by typing as the user would.
-    void fillTape() {
+    void fillTape(PaintCounter& paints) {
         TextBox& tape = *window.textBoxNamed(QStringLiteral("txtTape"));
         for (int line = 0; line < lines; ++line) {
             tape.append("\r\n123.45 + ");
         }
         for (int warmUp = 0; warmUp < 16; ++warmUp) {
-            typeCycle(nullptr);
+            typeCycle(paints, nullptr);
+        }
+        if (!dialogs.messages.empty()) {
+            qFatal("a key showed a message: %s", dialogs.messages.front().text.c_str());
         }
     }
 
-    void typeCycle(std::vector<double>* samples) {
+    void typeCycle(PaintCounter& paints, std::vector<Sample>* samples) {
         QWidget* entry = window.findChild<QWidget*>(QStringLiteral("txtEntry"));
-        for (const char* key = kAmountAndPlus; *key != '\0'; ++key) {
-            const double micros = timedKey(entry, *key);
+        for (const Stroke& stroke : kCycle) {
+            const Sample sample = measuredKey(paints, entry, stroke);
             if (samples != nullptr) {
-                samples->push_back(micros);
+                samples->push_back(sample);
             }
         }
         // The empty tape stays empty: cleared now and then, outside the timing.
@@ -101,30 +180,51 @@ struct RealWindow {
     }
 };
 
-void typeIntoFloor(bench::FloorWindow& floor, std::vector<double>& samples) {
-    for (const char* key = kAmountAndPlus; *key != '\0'; ++key) {
-        samples.push_back(timedKey(floor.entry(), *key));
+void typeIntoFloor(bench::FloorWindow& floor, PaintCounter& paints, std::vector<Sample>& samples) {
+    for (const Stroke& stroke : kCycle) {
+        if (stroke.kind == Kind::Digit) {
+            samples.push_back(measuredKey(paints, floor.entry(), stroke));
+        }
     }
     // As the main window's + empties its entry box; outside the timing.
     floor.entry()->clear();
     QCoreApplication::processEvents();
 }
 
-long residentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0;
-    long resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
-double median(std::vector<double> samples) {
-    if (samples.empty()) {
+double median(std::vector<double> values) {
+    if (values.empty()) {
         return 0;
     }
-    const auto middle = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2);
-    std::nth_element(samples.begin(), middle, samples.end());
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
     return *middle;
+}
+
+double medianMicros(const std::vector<Sample>& samples) {
+    std::vector<double> micros;
+    for (const Sample& sample : samples) {
+        micros.push_back(sample.micros);
+    }
+    return median(micros);
+}
+
+// "kind NAME MEDIAN_MICROSECONDS KEYS MEDIAN_MOST_PAINTS_OF_ONE_WIDGET MOST_PAINTS_OF_ONE_WIDGET
+// MEDIAN_PAINTS": the caret's blink repaints the entry now and then inside a key, so the
+// median over the keys says what a key repaints, the largest what it repainted at worst.
+void printKind(const char* name, const std::vector<Sample>& samples) {
+    std::vector<double> micros;
+    std::vector<double> mostOfOneWidget;
+    std::vector<double> paints;
+    for (const Sample& sample : samples) {
+        micros.push_back(sample.micros);
+        mostOfOneWidget.push_back(sample.mostPaintsOfOneWidget);
+        paints.push_back(sample.paints);
+    }
+    const double worst = mostOfOneWidget.empty()
+                             ? 0
+                             : *std::max_element(mostOfOneWidget.begin(), mostOfOneWidget.end());
+    std::printf("kind %s %.1f %zu %.0f %.0f %.0f\n", name, median(micros), micros.size(),
+                median(mostOfOneWidget), worst, median(paints));
 }
 
 } // namespace
@@ -135,59 +235,59 @@ int main(int argc, char** argv) {
     const int rounds = smoke ? 1 : profile ? std::atoi(argv[2]) : 40;
     const int longLines = profile ? 1000 : 100000;
     const int mediumLines = profile ? 100 : 10000;
-    const int cyclesPerRound = smoke ? 1 : 15;
+    const int cyclesPerRound = smoke ? 1 : 10;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    PaintCounter paints;
 
-    // The longest tape first, while the process holds little else, for its memory.
-    auto longTape = std::make_unique<RealWindow>(longLines);
-    QCoreApplication::processEvents();
-    const long before = residentBytes();
-    longTape->fillTape();
-    const long after = residentBytes();
-
-    // The same lines in a plain text box of Qt's own, appended one by one as the tape's are.
     bench::FloorWindow floor;
     waitUntilActive(floor);
-    const long floorBefore = residentBytes();
-    for (int line = 0; line < longLines; ++line) {
-        QTextCursor end(floor.tape()->document());
-        end.movePosition(QTextCursor::End);
-        end.insertText(QStringLiteral("\n123.45 + "));
-    }
-    QCoreApplication::processEvents();
-    const long floorAfter = residentBytes();
-
     auto emptyTape = std::make_unique<RealWindow>(0);
-    emptyTape->fillTape();
+    emptyTape->fillTape(paints);
     auto mediumTape = std::make_unique<RealWindow>(mediumLines);
-    mediumTape->fillTape();
+    mediumTape->fillTape(paints);
+    auto longTape = std::make_unique<RealWindow>(longLines);
+    longTape->fillTape(paints);
 
-    std::vector<double> floorKeys;
-    std::vector<double> emptyKeys;
-    std::vector<double> mediumKeys;
-    std::vector<double> longKeys;
+    std::vector<Sample> floorKeys;
+    std::vector<Sample> emptyKeys;
+    std::vector<Sample> mediumKeys;
+    std::vector<Sample> longKeys;
     // Each window types while it is the active one, with its caret shown, as the user's.
     for (int round = 0; round < rounds; ++round) {
         waitUntilActive(floor);
         for (int cycle = 0; cycle < cyclesPerRound; ++cycle) {
-            typeIntoFloor(floor, floorKeys);
+            typeIntoFloor(floor, paints, floorKeys);
         }
         for (const auto& [real, keys] :
              {std::pair{emptyTape.get(), &emptyKeys}, std::pair{mediumTape.get(), &mediumKeys},
               std::pair{longTape.get(), &longKeys}}) {
             waitUntilActive(real->window);
             for (int cycle = 0; cycle < cyclesPerRound; ++cycle) {
-                real->typeCycle(keys);
+                real->typeCycle(paints, keys);
             }
         }
     }
-    std::printf("key floor %.1f %zu\n", median(floorKeys), floorKeys.size());
-    std::printf("key tape_0 %.1f %zu\n", median(emptyKeys), emptyKeys.size());
-    std::printf("key tape_%d %.1f %zu\n", mediumLines, median(mediumKeys), mediumKeys.size());
-    std::printf("key tape_%d %.1f %zu\n", longLines, median(longKeys), longKeys.size());
-    std::printf("tape_bytes_per_line %.1f\n", static_cast<double>(after - before) / longLines);
-    std::printf("floor_tape_bytes_per_line %.1f\n",
-                static_cast<double>(floorAfter - floorBefore) / longLines);
+    std::printf("key floor %.1f %zu\n", medianMicros(floorKeys), floorKeys.size());
+    std::printf("key tape_0 %.1f %zu\n", medianMicros(emptyKeys), emptyKeys.size());
+    std::printf("key tape_%d %.1f %zu\n", mediumLines, medianMicros(mediumKeys), mediumKeys.size());
+    std::printf("key tape_%d %.1f %zu\n", longLines, medianMicros(longKeys), longKeys.size());
+    printKind("floor", floorKeys);
+    for (std::size_t kind = 0; kind < kKindNames.size(); ++kind) {
+        std::vector<Sample> ofKind;
+        std::copy_if(longKeys.begin(), longKeys.end(), std::back_inserter(ofKind),
+                     [kind](const Sample& s) { return static_cast<std::size_t>(s.kind) == kind; });
+        printKind(kKindNames[kind], ofKind);
+    }
+    if (profile) {
+        // What one posting key paints, widget by widget.
+        waitUntilActive(longTape->window);
+        QWidget* entry = longTape->window.findChild<QWidget*>(QStringLiteral("txtEntry"));
+        for (const Stroke& stroke : kCycle) {
+            paints.reset();
+            timedKey(entry, stroke);
+            paints.print(kKindNames[static_cast<std::size_t>(stroke.kind)]);
+        }
+    }
     return 0;
 }
