@@ -16,6 +16,8 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include <algorithm>
+
 namespace tallyrow {
 
 namespace {
@@ -53,25 +55,39 @@ QString toDocumentText(std::string_view text) {
     return converted;
 }
 
-// The document's block, paragraph and line separators become CR LF. Built in one pass over
-// the UTF-8 bytes: replacing inside the QString, where each break grows the text, moves the
-// rest of the string again and again, and a long tape took seconds to copy.
-std::string fromDocumentText(QStringView text) {
-    const QByteArray utf8 = text.toUtf8();
-    const qsizetype size = utf8.size();
-    std::string converted;
-    converted.reserve(static_cast<std::size_t>(size + size / 8 + 2));
-    for (qsizetype i = 0; i < size; ++i) {
-        const char c = utf8[i];
-        // U+2028 LINE SEPARATOR and U+2029 PARAGRAPH SEPARATOR: E2 80 A8 and E2 80 A9.
-        const bool unicodeBreak = c == '\xE2' && i + 2 < size && utf8[i + 1] == '\x80' &&
-                                  (utf8[i + 2] == '\xA8' || utf8[i + 2] == '\xA9');
-        if (c == '\n' || unicodeBreak) {
-            converted += "\r\n";
+// Appends UTF-8 bytes with each document break made CR LF: a line feed, and U+2028 LINE
+// SEPARATOR and U+2029 PARAGRAPH SEPARATOR (E2 80 A8 and E2 80 A9).
+void appendWithLineBreaks(std::string& out, const char* bytes, std::size_t size) {
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        const bool unicodeBreak = bytes[i] == '\xE2' && i + 2 < size && bytes[i + 1] == '\x80' &&
+                                  (bytes[i + 2] == '\xA8' || bytes[i + 2] == '\xA9');
+        if (bytes[i] == '\n' || unicodeBreak) {
+            out.append(bytes + runStart, i - runStart);
+            out += "\r\n";
             i += unicodeBreak ? 2 : 0;
-        } else {
-            converted += c;
+            runStart = i + 1;
         }
+    }
+    out.append(bytes + runStart, size - runStart);
+}
+
+// The document's breaks become CR LF, in one pass: replacing inside the QString, where each
+// break grows the text, moved the rest of the string again and again, and a long tape took
+// seconds to copy. The text is encoded in pieces that stay in the cache, never splitting a
+// surrogate pair (a break is one UTF-16 unit, never split either).
+std::string fromDocumentText(QStringView text) {
+    constexpr qsizetype kPiece = 16384;
+    std::string converted;
+    converted.reserve(static_cast<std::size_t>(text.size() + text.size() / 8 + 2));
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype length = std::min(kPiece, text.size() - start);
+        if (start + length < text.size() && text[start + length - 1].isHighSurrogate()) {
+            ++length;
+        }
+        const QByteArray utf8 = text.mid(start, length).toUtf8();
+        appendWithLineBreaks(converted, utf8.constData(), static_cast<std::size_t>(utf8.size()));
+        start += length;
     }
     return converted;
 }

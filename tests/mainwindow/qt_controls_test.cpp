@@ -64,6 +64,29 @@ TEST(QtTapeBox, KeepsCharactersOutsideAsciiBesideLineBreaks) {
     }
 }
 
+// A tape long enough to be encoded in pieces, whose characters outside the basic plane (two
+// UTF-16 units each) lie across a piece's end: one ASCII letter first puts a pair on every
+// even boundary.
+TEST(QtTapeBox, KeepsPairsOfUnitsWholeInALongTape) {
+    const std::string face = "\xF0\x9F\x98\x80";
+    std::string expected = "x";
+    for (int line = 0; line < 40; ++line) {
+        for (int column = 0; column < 500; ++column) {
+            expected += face;
+        }
+        expected += "\r\n";
+    }
+    expected += face;
+    QPlainTextEdit edit;
+    FocusTracker focus;
+    QtTapeBox tape(&edit, focus);
+    tape.setText(expected);
+    EXPECT_TRUE(tape.text() == expected);
+    tape.setSelStart(0);
+    tape.setSelLength(tape.length());
+    EXPECT_TRUE(tape.selectedText() == expected);
+}
+
 TEST(QtTapeBox, ReplacingTheSelectionEditsInPlace) {
     QPlainTextEdit edit;
     FocusTracker focus;
