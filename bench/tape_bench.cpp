@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
     MemoryDialogs dialogs;
     QtClipboard clipboard;
     ImmediateEditor editor;
-    frmCalc window{CalcServices{store, dialogs, clipboard, {}, &editor, nullptr}};
+    ProgramState state;
+    frmCalc window{CalcServices{store, dialogs, clipboard, state, {}, &editor, nullptr}};
     window.show();
     if (!QTest::qWaitForWindowActive(&window)) {
         qFatal("the window did not become active");
