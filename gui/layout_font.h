@@ -19,10 +19,12 @@ inline int pixelsOfPoints(double points) {
     return static_cast<int>(std::lround(points * 96 / 72));
 }
 
-// The desktop's sans-serif face.
+// The desktop's sans-serif face. Asked for as the desktop's own font is (the same family and
+// no style hint), so that every size and weight shares the one list of fallback faces the
+// font database builds for it, instead of building a list of its own (a fontconfig sort of
+// every installed face, the dearest part of loading a font).
 inline QFont sansSerifFont(int pixels, bool bold = false) {
     QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
