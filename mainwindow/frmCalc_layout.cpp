@@ -1,6 +1,7 @@
 // The main window's controls, menus and tape layout. Places and sizes are in twips.
 
 #include "gui/layout_font.h"
+#include "gui/lazy_icon.h"
 #include "gui/units.h"
 #include "mainwindow/entry_box.h"
 #include "mainwindow/frmCalc.h"
@@ -107,12 +108,10 @@ void frmCalc::buildControls() {
         button->setToolTip(tip);
         button->setAccessibleName(accessibleName);
         button->setFont(plain);
-        QIcon icon;
-        icon.addFile(QStringLiteral(":/icons/%1_up.png").arg(picture), {}, QIcon::Normal,
-                     QIcon::Off);
-        icon.addFile(QStringLiteral(":/icons/%1_down.png").arg(picture), {}, QIcon::Normal,
-                     QIcon::On);
-        button->setIcon(icon);
+        button->setIcon(lazyIcon({
+            {QStringLiteral(":/icons/%1_up.png").arg(picture), QIcon::Normal, QIcon::Off},
+            {QStringLiteral(":/icons/%1_down.png").arg(picture), QIcon::Normal, QIcon::On},
+        }));
         button->setIconSize(QSize(20, 16));
         placeInTwips(button, left, 480, width, 375);
         focus_.track(button);
