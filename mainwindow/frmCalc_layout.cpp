@@ -2,6 +2,7 @@
 
 #include "gui/layout_font.h"
 #include "gui/lazy_icon.h"
+#include "gui/opaque_scroll_bars.h"
 #include "gui/units.h"
 #include "mainwindow/entry_box.h"
 #include "mainwindow/frmCalc.h"
@@ -82,6 +83,7 @@ void frmCalc::buildControls() {
     // Tab moves on to the places box, as in the entry box, instead of typing a tab.
     txtTape->setTabChangesFocus(true);
     placeInTwips(txtTape, kTapeLeft, 0, 2535, 2775);
+    markOpaqueScrollBars(*txtTape);
 
     txtDec = new QLineEdit(QStringLiteral("2"), client);
     txtDec->setObjectName(QStringLiteral("txtDec"));
