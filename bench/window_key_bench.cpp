@@ -11,13 +11,14 @@
 // Prints: "key NAME MEDIAN_MICROSECONDS KEYS" for floor, tape_0, tape_10000, tape_100000 (all
 // the keys of a cycle); a "kind" line (see printKind) for each kind of key on the
 // 100,000-line tape (digit, point, post, equals, clear) and for the floor's key; and, with
-// --profile, the widgets each key of one cycle paints.
+// --profile, the widgets each key of one cycle paints and the part of each painted.
 
 #include "bench/floor/floor_window.h"
 #include "mainwindow/frmCalc.h"
 #include "testing/memory_controls.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,7 +61,10 @@ const std::vector<Stroke> kCycle{
 class PaintCounter : public QObject {
 public:
     PaintCounter() { qApp->installEventFilter(this); }
-    void reset() { counts_.clear(); }
+    void reset() {
+        counts_.clear();
+        areas_.clear();
+    }
     int mostOfOneWidget() const {
         int most = 0;
         for (const auto& [widget, count] : counts_) {
@@ -77,10 +81,11 @@ public:
     }
     void print(const char* what) const {
         for (const auto& [widget, count] : counts_) {
-            std::printf("paints %s %s %s %d\n", what, widget->metaObject()->className(),
+            const QRect area = areas_.at(widget);
+            std::printf("paints %s %s %s %d %dx%d+%d+%d\n", what, widget->metaObject()->className(),
                         qPrintable(widget->objectName().isEmpty() ? QStringLiteral("-")
                                                                   : widget->objectName()),
-                        count);
+                        count, area.width(), area.height(), area.x(), area.y());
         }
     }
 
@@ -88,12 +93,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             ++counts_[watched];
+            areas_[watched] |= static_cast<QPaintEvent*>(event)->rect();
         }
         return false;
     }
 
 private:
     std::map<QObject*, int> counts_;
+    // What each paint covered, united, for --profile.
+    std::map<QObject*, QRect> areas_;
 };
 
 struct Sample {
