@@ -86,9 +86,9 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowActive(&window)) {
         qFatal("the window did not become active");
     }
-    window.mnuWinMode_Click(0);
+    window.engine().mnuWinMode_Click(0);
     // The hints that Copy Entire Tape shows while Pad Tape is off are not what is timed.
-    window.mnuWinPadTape_Click();
+    window.engine().mnuWinPadTape_Click();
     QCoreApplication::processEvents();
 
     // The lines as the keys print them: appended one by one.

@@ -222,7 +222,7 @@ int main(int argc, char** argv) {
     frmCalc window{CalcServices{store, dialogs, clipboard, state}};
     window.move(0, 300);
     activate(window);
-    window.mnuWinMode_Click(0);
+    window.engine().mnuWinMode_Click(0);
     TextBox& tape = *window.textBoxNamed(QStringLiteral("txtTape"));
     for (int line = 0; line < tapeLines; ++line) {
         tape.append("\r\n123.45 + ");
