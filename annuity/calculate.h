@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The Calculate command of the financial calculator as a unit of logic: it reads the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "annuity/answer_checks.h"
 #include "annuity/extended_arithmetic.h"
 #include "annuity/financial_functions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The time-value-of-money functions of an annuity. With r the rate per period, n the number

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "annuity/print_to_tape.h"
 
 #include "core/number_text.h"

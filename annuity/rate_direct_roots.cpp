@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "annuity/rate_direct_roots.h"
 
 #include "annuity/answer_checks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The rates RATE finds without a search, where its equation has a root in closed form. Both

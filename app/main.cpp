@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tallyrow: a desktop printing adding machine. The program takes no arguments besides --help
 // and --version; its configuration is the user's settings store alone.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The financial functions: time per call over the reference tables of realistic loans and
 // savings and of hard cases, and the evaluations RATE's search needs on each. The realistic
 // RATE problems are the reference rows and the grid of loans and savings the tests settle

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three number conversions run on every key press; the <charconv> calls on the same
 // inputs stand beside them as the floor they are built on.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One key cycle of the adding machine: typing an amount and + on the in-memory main window,
 // with an empty tape and with a 100,000-line tape. Appending a line must cost the line,
 // never the tape, so the two figures should match.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that a change leaves the windows' pixels as they were: draws the main window and the
 # financial calculator (bench/window_pixels) at scale 1 and 2, before and after.
 # Usage: bench/pixels.sh save DIR [BUILD_DIR]    draws the windows of BUILD_DIR into DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time to the first map of each program's main window under Xvfb, and its resident
 # memory 1.5 s after the map: Tallyrow, the floor window of bench/floor, and those of
 # Debian's calculators that are installed. The programs take turns within each run, so that a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long tape in the real main window on the offscreen platform: the resident memory its
 // lines take, beside the same lines appended to a bare QPlainTextEdit, and the time of Copy
 // Entire Tape and Tape to Notepad (copy, file written, editor started) over it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key presses through the real main window on the offscreen platform: typing 123.45+, =,
 // CEntry (Alt+N) and CTotal (Alt+T) into the entry box, each key a real key event through the
 // window's event filter, the engine and the Qt tape, with the event loop turning once per key

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the main window (a short tape and a total typed through its keys) and the financial
 // calculator on the offscreen platform and writes each as a PNG, so that a change meant only
 // to make the windows cheaper can be checked to leave every pixel as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys sent by the X server to the real main window: each key is pressed and released
 // through the XTEST extension, delivered by the server to the window that has the input
 // focus like a typed key, and timed until the server reports the window's contents changed

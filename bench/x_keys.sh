@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs bench/x_key_bench (keys sent by the X server to the real main window) on an X server
 # of its own, under Xvfb, with openbox managing the windows as a desktop's manager would.
 # Usage: bench/x_keys.sh [BUILD_DIR] [--smoke]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Character codes seen by a key-press handler and key codes seen by a key-up handler.

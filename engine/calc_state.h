@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The adding machine's state, named as the window's variables. Only the engine writes it;

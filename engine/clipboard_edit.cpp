@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cut, Copy and Paste on whichever box has the focus. A paste into the entry box replaces
 // the whole entry and must be a number the box can hold.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keypad's typed keys, the decimal-mode toggles with their menu mirrors and the
 // decimal places box.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry box's formatter and the rules that accept or refuse a typed character, in the
 // three decimal modes: floating, fixed places and stationary.
 

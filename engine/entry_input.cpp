@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry box drives the whole machine from the keyboard: operator and command
 // characters run their keys, every other character starts or extends the entry.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accumulator and its operators in both modes: + - x / and = and C Total.
 
 #include "core/checked_arithmetic.h"

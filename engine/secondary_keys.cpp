@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory, percent, square root, change sign, C Entry and C All.
 
 #include "core/checked_arithmetic.h"

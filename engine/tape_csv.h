@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The tape as comma-separated values, for a spreadsheet: one row a printed line, in the

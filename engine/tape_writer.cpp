@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paper tape: one line per posting, a total mark after a total, and the error line.
 
 #include "core/number_text.h"

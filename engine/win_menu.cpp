@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Win menu's commands that change the machine: the mode and Pad Tape.
 
 #include "engine/calc_engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The financial calculator's Calculate with any field texts and settings: exactly one of an
 // answer, a message or a failure of the classic numbers, never a crash.
 

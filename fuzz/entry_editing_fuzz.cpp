@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stream of keys, clicks, menu commands and pastes through the engine's handlers on the
 // in-memory main window. Each byte chooses an action; the engine must never crash, and the
 // tape only grows, except through C Tape, C All and the user's own edits of the tape.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Format with any pattern and any value: the first eight bytes are the value, the rest the
 // pattern. A finite value always formats; the result is never absurdly long for a short
 // pattern, and a value without digits after the point shows no more digits than it has.

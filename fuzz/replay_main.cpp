@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays saved fuzz inputs through a fuzz target without the fuzzer: every file named on
 // the command line, or every file in a folder named there. Exit status 0 when all ran.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the settings file: every key the program reads is read with the program's own
 // reads, each value is one the windows accept, and what was read, written back by the
 // program's own writes into the same file, reads back from the disk the same.

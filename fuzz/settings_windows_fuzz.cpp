@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the settings file, and the real main window started on what it reads: shown
 // on Qt's offscreen platform, into the micro window and out again, and closed, which
 // writes its settings back. Run under a memory limit (libFuzzer's -rss_limit_mb and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the text of a number: a value, failure 13 or failure 6, never anything else.
 // A value that is read back from its own default text must be the same value.
 

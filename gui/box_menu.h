@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The context menu of the program's text boxes. Qt's own menu would cut, copy, paste and undo

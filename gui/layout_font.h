@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The windows' stand-in fonts, sized in the pixels of their twips layout (15 twips to a

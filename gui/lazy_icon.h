@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // An icon whose pictures are read when it is first drawn or measured, not when it is made.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Every posted line moves the tape's vertical scroll bar, and a scroll bar that Qt takes for

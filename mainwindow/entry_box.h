@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The entry box: a line edit that tells the window about mouse edits. A drop, a middle-click

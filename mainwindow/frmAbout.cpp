@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/frmAbout.h"
 
 #include "gui/layout_font.h"

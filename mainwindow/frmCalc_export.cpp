@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape's way out of the program, which has no file format or printer code of its own:
 // the clipboard and the user's text editor. And the Help menu: the help file and the about
 // box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys and mouse of the main window's boxes, routed to the engine's handlers.
 
 #include "gui/key_translation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls, menus and tape layout. Places and sizes are in twips.
 
 #include "gui/layout_font.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Win menu's window commands: Always on Top, Micro Window, the financial calculator,
 // and the hidden focus-colour command on the "Dec" label. The mode and Pad Tape change the
 // machine and are the engine's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape printed and exported by the program itself: the File menu's Print Tape and
 // Export Tape. Save and Print, through the user's text editor, stay as they were beside them.
 

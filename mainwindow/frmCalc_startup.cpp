@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading, the first resize that restores the stored settings, the first activation that
 // applies them, and shutdown.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The two dialogs of the tape's own print and export commands: one owner, so that the

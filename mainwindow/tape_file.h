@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The tape handed to a text editor: a new file of its own in a folder of the program's own.

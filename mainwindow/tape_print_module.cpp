@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape on paper: one column in the tape's fixed-width face, with the date and the page
 // number in each page's footer. Built as a module of its own, opened on first use, so that
 // Qt Print Support is loaded only by the users who print.

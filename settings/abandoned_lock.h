@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Qt's settings writer holds FILE.lock while it writes FILE: it creates the lock file, locks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Qt's INI reader takes an unquoted ";" in a value for the start of a comment: it reads

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Every key the two windows keep in the settings file, in one table: its name, its section,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The files of a settings store on disk: FILE itself, and the lock files Qt's writer takes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "testing/memory_calc_window.h"
 
 #include "core/keys.h"

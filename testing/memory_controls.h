@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // In-memory controls: a window without a screen, for tests, benchmarks and fuzzers. They

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every C++ source of the project follows .clang-format.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The folders are layers and includes point one way, down them:
 #   core  <  engine, annuity  <  settings  <  gui  <  mainwindow, annuity/window  <  app
 # The standard C++ layers include nothing of Qt; no folder includes from a folder above it,

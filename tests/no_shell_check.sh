@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program starts other programs in one place only, DesktopPrograms::start, which hands
 # QProcess::startDetached a program and a list of arguments. Nothing in the program's own
 # sources may run a shell, start a process another way, or make or split a command line:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The financial calculator: five annuity fields, the term unit and payment timing, the

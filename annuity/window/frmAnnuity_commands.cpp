@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calculate, Clear All, Help, Print to Tape, the configuration rotation and the timing.
 
 #include "annuity/calculate.h"

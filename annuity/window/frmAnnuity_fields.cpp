@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five fields: a key filter that lets only a number's characters pass, regrouping of
 // the money fields while typing, Enter to the next control, focus colours, and every change
 // withdrawing a displayed answer from printing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The financial calculator's controls, in twips, and its configurations.
 
 #include "annuity/configurations.h"

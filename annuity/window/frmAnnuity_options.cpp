@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The option-button arrays, Months/Years and the payment timing: each array is one tab
 // stop, on its selected button; Enter moves on past the array as Tab does; the arrow keys
 // move between the buttons of the array and select the one they reach. The window keeps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and unloading: the window opens in the configuration the menu asked for, beside
 // the main window or where it was last closed, with the fields as they were left.
 

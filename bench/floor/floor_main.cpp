@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor window as a program of its own, for the start-up comparison.
 
 #include "bench/floor/floor_window.h"

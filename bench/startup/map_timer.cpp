@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports the milliseconds until its first top-level window is mapped,
 // read from the X server's own MapNotify event rather than by polling. With --rss-after MS it
 // also reports the program's resident memory in KiB, MS milliseconds after the map, once the

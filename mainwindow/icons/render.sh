@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the main window's SVG pictures to the PNGs in its resources, at the sizes the
 # window shows them (and twice that for high-density screens). Run after changing an SVG:
 #   mainwindow/icons/render.sh build/release

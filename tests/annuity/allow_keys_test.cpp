@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key filter of the annuity fields and the grouping of the money fields while typing.
 
 #include "annuity/allow_keys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Calculate command: answers and captions, the messages, the error reporter and the
 // answer formats.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The financial functions against reference values computed independently at high precision,
 // and their failures for arguments without a finite answer.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes extreme_references.h: classes of annuity problems at the edges of a double, each
 case with its exact answer, computed with mpmath at 80 digits.
 

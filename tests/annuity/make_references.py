@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reference values for financial_references.h, computed with mpmath at 60 digits.
 
 Every input is taken as the exact value of the double it names, the annuity equation is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The block Print to Tape writes, and the configurations the window rotates through.
 
 #include "annuity/configurations.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The loans and savings RATE is settled on, for its test and its benchmark: monthly terms of

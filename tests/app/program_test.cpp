@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's life as the rest of the program sees it: closed, activated late by the
 // window system, loaded again from the financial calculator, and the dialogs' parent
 // window through all of it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints a line "bell" for every bell rung on the X display, so that a test typing into the
 // real program through the X server can count its beeps. The beep reaches the server as a
 // bell request whether or not the machine has a speaker; XKB reports each one.

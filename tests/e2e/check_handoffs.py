@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads an `strace -f` trace of Tallyrow and checks how it handed things to the desktop.
 
 Usage: check_handoffs.py TRACE TAPE_FOLDER SYSINFO CURRENT_FOLDER

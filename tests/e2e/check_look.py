@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads a window's picture as xwd wrote it and checks what a person would see there.
 
 Usage:

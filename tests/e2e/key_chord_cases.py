@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The key chords that text boxes would handle by themselves, typed into each box of the
 program: the same table runs through the X server (key_chords_x.py) and through
 tallyrow-script (key_chords_script.py), and both must give what each case expects.

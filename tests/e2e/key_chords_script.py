@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The key chord table (key_chord_cases.py) through tallyrow-script.
 Usage: key_chords_script.py TALLYROW_SCRIPT"""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The key chord table (key_chord_cases.py) typed into the real program through the X server.
 Runs on the display and window manager that xvfb_key_chords.sh started. What a person sees
 is read from the real windows: a box's text through the X selection its own selection

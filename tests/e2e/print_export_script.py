@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Print Tape and Export Tape through tallyrow-script: a three-page tape printed to PDF and
 read back with pdftotext, one line of the tape a printed line, each page with the date and
 its number; the CSV export read with Python's csv module, row by row against the tape, and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the Xvfb tests. Needs $work (a private folder) and a fail function.
 
 # A display of our own, numbered by Xvfb itself so parallel runs never collide.

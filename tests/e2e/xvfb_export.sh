@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The tape leaving the real program under Xvfb, on a generic desktop with private XDG folders.
 #   copy:   Copy Entire Tape puts the exact tape text on the X clipboard (read with xclip).
 #   editor: Tape to Notepad, twice, opens a new owner-only file each time, in the program's

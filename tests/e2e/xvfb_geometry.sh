@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Ten start/close runs of the real program under Xvfb with a real window manager: the place
 # and size it stores at exit, and the outer frame it shows at start, must stay where the
 # first run had them. The stored values are the outer window's, so the frame the window

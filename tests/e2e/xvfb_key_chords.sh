@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The key chord table typed into the real program through the X server, under Xvfb with the
 # window manager NAME (openbox or xfwm4).
 # Usage: xvfb_key_chords.sh PROGRAM BELL_COUNTER NAME

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Keys and focus as the X server and a window manager deliver them, in the real program:
 #   "=" typed in the entry box totals as Enter does (the tape, read from the X clipboard);
 #   F1 opens the help window from the main window and from the financial calculator;

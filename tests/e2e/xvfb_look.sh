@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a dark desktop with a 14 pt font, under Xvfb with the window manager
 # WM: Qt's qt6ct theme gives it a dark palette and the large font, as a user's desktop
 # settings would. Pictures of the windows, taken from the X server, show text that reads on

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Print Tape and Export Tape in the real program under Xvfb and openbox, typed through
 # xdotool: Ctrl+P opens Qt's print dialog, which (no printer on the test machine) prints to
 # its PDF file, read back with pdftotext; Escape in it prints nothing. File, Export Tape

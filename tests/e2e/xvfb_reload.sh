@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main window loaded again from the financial calculator, on a desktop with a window
 # manager, typed and clicked through the X server: open the Loan calculator, calculate,
 # close the main window with the manager's Alt+F4, press Print to Tape and answer Yes, then

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under Xvfb with a private settings folder, types a session
 # through the X server, leaves with File Exit and checks the settings it wrote.
 # Usage: xvfb_session.sh PROGRAM

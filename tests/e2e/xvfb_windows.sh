@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the Xvfb tests after xvfb_common.sh: finding the program's windows and
 # pointing at their controls. Needs $work, $app_pid and a fail function.
 

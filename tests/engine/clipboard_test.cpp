@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cut, Copy and Paste, and the checks on a pasted entry.
 
 #include "key_script.h"

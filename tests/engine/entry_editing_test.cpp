@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keying amounts in the three decimal modes, and the decimal-mode controls.
 
 #include "key_script.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry box's key map, key-up formatting, mouse edits and focus colours.
 
 #include "key_script.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operator keys in both modes, key by key.
 
 #include "key_script.h"

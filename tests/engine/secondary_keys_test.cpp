@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory, percent, square root, change sign and the clear keys.
 
 #include "key_script.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stationary decimal's shift, path by path: the shift itself happens for every value,
 // zero included; only the count of the trailing zeros to put back depends on the value.
 

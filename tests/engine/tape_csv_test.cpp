@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape as comma-separated values: tapes typed on the in-memory window, so that the rows
 // follow the lines the engine really prints, and a few tapes given as text for the lines
 // the keypad alone does not print.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape's lines: plain and padded, tape off, C Tape and the error line.
 
 #include "key_script.h"

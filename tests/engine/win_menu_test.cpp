@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Win menu's mode items and Pad Tape, chosen on the in-memory window.
 
 #include "key_script.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every caption fits the control it is drawn in, with the font it is drawn in. The windows'
 // layout is fixed in twips, so the fonts have to be sized to it: each caption must lie inside
 // its control with some air around it, inside the window, and clear of every other control.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape's way to an editor, the help window and the about box on the offscreen platform:
 // the tape's file (content, rights, name, folder), what is said when it cannot be written,
 // which program is asked for, how programs are found on PATH, the about box's layout, and

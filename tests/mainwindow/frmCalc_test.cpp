@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window on the offscreen platform: layout, start-up from a stored or damaged
 // store, and the keyboard reaching the engine through the window's own event handling.
 

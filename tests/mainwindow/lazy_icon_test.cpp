@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An icon whose pictures are read on first use draws what the same icon read at once draws:
 // each picture of the toggle buttons, in both states, at the sizes and pixel ratios a button
 // asks for, through both ways a button draws an icon (a pixmap, or painting into a rectangle).

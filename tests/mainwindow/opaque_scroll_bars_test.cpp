@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape's scroll bars are marked as painting their whole area under the Fusion style, so
 // nothing behind them is painted: that is right only while Fusion leaves no pixel of a scroll
 // bar see-through, in any state the tape's scroll bars take.

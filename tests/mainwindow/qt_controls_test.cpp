@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's controls over Qt widgets: positions, line breaks and keys as the engine
 // counts them.
 

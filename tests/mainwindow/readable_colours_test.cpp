@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program paints a back colour of its own (the focus colour, the white of the entry
 // box, the memory key's green), the text on it reads in any theme: dark on light, light on
 // dark. The system colours stay the palette's own pair.

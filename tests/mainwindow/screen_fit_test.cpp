@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stored geometries fitted to the screens there are: sizes no screen can show are bounded,
 // places off every screen come back, and what fits keeps its stored twips exactly.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/help_path.h"
 #include "settings/annuity_settings.h"
 #include "settings/calc_settings.h"

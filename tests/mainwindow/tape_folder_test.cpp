@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tape files' folder and their clean-up, and the session bus setting that keeps D-Bus
 // libraries from launching a bus through PATH.
 

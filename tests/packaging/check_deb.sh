@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb from the build folder and checks what it installs and what it needs: the
 # program, its help, desktop entry, metadata, icons (the SVG and PNGs of the sizes named),
 # the manual page as `man` shows it, the copyright file and the changelog.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the help file that the program's help window shows: UTF-8, self-contained, its
 # elements closed in order, every link inside it leading to a topic, a contents list naming
 # every topic, and the financial calculator's topic reachable as context 23.

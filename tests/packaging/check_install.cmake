@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks that a Linux desktop finds what it
 # needs there: the program named by the desktop entry, the icon it names (the SVG and the
 # PNGs), the metadata that launches it, the help file, the manual page and the package's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one golden case: NAME.script through tallyrow-script, whose last snapshot must hold
 // every field of NAME.expected.json. Objects are matched key by key (the snapshot may hold
 // more), also inside arrays; arrays must have as many elements, matched in order; plain

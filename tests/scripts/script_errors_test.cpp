@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripts the tool cannot run: the line and the reason on standard error, exit status 2,
 // and the snapshots of the steps before the bad line still printed. And the command line.
 

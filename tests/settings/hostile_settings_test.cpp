@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged and unreachable settings stores, through the real program: it starts with the
 // defaults for what it cannot read and the stored values for what it can, shows no message
 // and prints nothing, and its shutdown writes only values of their types.

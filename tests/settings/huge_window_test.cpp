@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stored window size no screen can show, through the real program: the window opens at
 // most as large as the screen's available area (Qt's offscreen screen is 800 x 800
 // pixels), in the normal and the micro geometry, and shutdown stores what was shown, so

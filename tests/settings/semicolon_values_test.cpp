@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Values with a ";" in a hand-edited file, through the store: read whole where Qt's reader
 // would cut them, and written back in a form Qt's reader takes whole. Texts Qt gives a
 // meaning of their own (quotes, backslashes, continued lines) stay Qt's.

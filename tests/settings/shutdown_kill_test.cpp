@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program killed with SIGKILL at random moments while it shuts down and starts again:
 // the settings file must read back, every time, as one complete set of values that was
 // written, never a mix or a cut-off file, and what the kill leaves behind must not stop the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Soak Tallyrow: random user actions through tallyrow-script, checked after every one.
 
     soak.py --runner PATH --actions N [--seed S] [--chunk C] [-j J] [--failures DIR]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Random user actions for tallyrow-script, weighted towards the way people use Tallyrow.
 
 The same seed always gives the same actions: every choice comes from one random.Random

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What must hold between two consecutive snapshots of tallyrow-script, whatever was done.
 
 Each snapshot follows one action. The checker knows only the action's script line and the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The soak's checker reports what it must and lets through what the program may do."""
 
 import copy

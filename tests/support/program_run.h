@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Runs tallyrow-script (or the program itself) as a separate process, as a user's start

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The folders one test hands to runs of the program: a settings folder and Qt's per-user

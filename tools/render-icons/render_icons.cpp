@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders an SVG picture to a PNG of the given size. The windows show the pictures from
 // PNGs rendered with this, so that starting the program loads no SVG code; the SVGs stay
 // the pictures' source. Usage: render_icons PICTURE.svg WIDTHxHEIGHT OUT.png

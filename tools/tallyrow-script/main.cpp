@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tallyrow-script [--settings DIR] [SCRIPT]: starts the program on Qt's offscreen platform,
 // runs a script of user actions on its real windows and prints what a person would see as
 // JSON, one object a line. See README.md beside this file.

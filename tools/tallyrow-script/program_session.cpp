@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/tallyrow-script/program_session.h"
 
 #include "app/program.h"

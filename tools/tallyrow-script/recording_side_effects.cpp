@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/tallyrow-script/recording_side_effects.h"
 
 #include "mainwindow/desktop_programs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A script of user actions, parsed once before anything runs: one step a line, a word, one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/tallyrow-script/step_runner.h"
 
 #include "tools/tallyrow-script/snapshot.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/tallyrow-script/window_drivers.h"
 
 #include "annuity/window/frmAnnuity.h"
