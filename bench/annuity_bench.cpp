@@ -10,6 +10,7 @@
 // "rate_iterations NAME MEDIAN MAX CASES" for the realistic and the hard RATE problems.
 
 #include "annuity/financial_functions.h"
+#include "bench/median.h"
 #include "tests/annuity/financial_references.h"
 #include "tests/annuity/rate_grid.h"
 
@@ -24,6 +25,7 @@
 namespace {
 
 using namespace tallyrow;
+using bench::median;
 using namespace tallyrow::annuity_references;
 using Clock = std::chrono::steady_clock;
 using Function = double (*)(double, double, double, double, int);
@@ -48,12 +50,6 @@ std::vector<Problem> realisticRateProblems() {
         problems.push_back({point.n, kGridSavingsPayment, kGridSavingsStart, point.saved, point.t});
     }
     return problems;
-}
-
-double median(std::vector<double> values) {
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
 }
 
 // The median over passes of the mean time of one call over the problems.

@@ -15,6 +15,7 @@
 // --profile, the widgets each key of one cycle paints and the part of each painted.
 
 #include "bench/floor/floor_window.h"
+#include "bench/median.h"
 #include "mainwindow/frmCalc.h"
 #include "testing/memory_controls.h"
 
@@ -38,6 +39,7 @@
 namespace {
 
 using namespace tallyrow;
+using bench::median;
 using Clock = std::chrono::steady_clock;
 
 enum class Kind { Digit, Point, Post, Equals, Clear };
@@ -198,15 +200,6 @@ void typeIntoFloor(bench::FloorWindow& floor, PaintCounter& paints, std::vector<
     // As the main window's + empties its entry box; outside the timing.
     floor.entry()->clear();
     QCoreApplication::processEvents();
-}
-
-double median(std::vector<double> values) {
-    if (values.empty()) {
-        return 0;
-    }
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
 }
 
 double medianMicros(const std::vector<Sample>& samples) {

@@ -12,6 +12,7 @@
 // Prints "xkind NAME MEDIAN_MICROSECONDS KEYS" for floor, digit, point, post, equals, clear.
 
 #include "bench/floor/floor_window.h"
+#include "bench/median.h"
 #include "mainwindow/frmCalc.h"
 #include "testing/memory_controls.h"
 
@@ -37,6 +38,7 @@
 namespace {
 
 using namespace tallyrow;
+using bench::median;
 using Clock = std::chrono::steady_clock;
 
 // X key symbols of the keys typed.
@@ -189,15 +191,6 @@ void activate(QWidget& window) {
     if (!QTest::qWaitForWindowActive(&window)) {
         fail("a window did not become active");
     }
-}
-
-double median(std::vector<double> values) {
-    if (values.empty()) {
-        return 0;
-    }
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
 }
 
 } // namespace
