@@ -7,8 +7,31 @@
 
 namespace tallyrow {
 
+namespace {
+CalcControls withDialogs(const CalcControls& controls, Dialogs& dialogs) {
+    return CalcControls{.txtEntry = controls.txtEntry,
+                        .txtTape = controls.txtTape,
+                        .txtDec = controls.txtDec,
+                        .chkFloatingDec = controls.chkFloatingDec,
+                        .chkShiftDec = controls.chkShiftDec,
+                        .chkTapeOff = controls.chkTapeOff,
+                        .mnuEditFloatingDecimal = controls.mnuEditFloatingDecimal,
+                        .mnuEditStationaryDecimal = controls.mnuEditStationaryDecimal,
+                        .mnuWinTapeOff = controls.mnuWinTapeOff,
+                        .mnuWinPadTape = controls.mnuWinPadTape,
+                        .mnuWinModes = controls.mnuWinModes,
+                        .mnuWinMode = controls.mnuWinMode,
+                        .cmdMemPlus = controls.cmdMemPlus,
+                        .cmdSquareRoot = controls.cmdSquareRoot,
+                        .caption = controls.caption,
+                        .dialogs = dialogs,
+                        .clipboard = controls.clipboard,
+                        .keyboard = controls.keyboard};
+}
+} // namespace
+
 CalcEngine::CalcEngine(CalcControls controls, const ProgramState& state)
-    : c_(controls), state_(state) {}
+    : quietDialogs_(controls.dialogs), c_(withDialogs(controls, quietDialogs_)), state_(state) {}
 
 void CalcEngine::ReportError(const RuntimeFailure& failure) {
     c_.dialogs.messageBox("Error:" + std::to_string(failure.number()) + " " + failure.description(),

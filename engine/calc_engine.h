@@ -9,10 +9,13 @@
 #include "core/program_state.h"
 #include "core/runtime_failure.h"
 #include "engine/calc_state.h"
+#include "engine/quiet_dialogs.h"
+#include "engine/session_journal.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tallyrow {
 
@@ -124,9 +127,62 @@ public:
     // The header line for the current padding.
     std::string_view tapeHeader() const;
 
+    // The session journal. From now on every record goes to SINK (nullptr: none). A new
+    // journal begins with the options and the tape as they stand; one that continues a
+    // replayed session already holds them.
+    void startJournal(JournalSink* sink, bool recordStart = true);
+    // Runs the records as the user's keys and commands did, without message boxes or beeps.
+    void replayJournal(const std::vector<JournalRecord>& records);
+    void replayRecord(const JournalRecord& record);
+    // The window's mode command has run: it zeroes the total even when the mode stays.
+    void journalModeChosen();
+    // Records the options that changed since they were last recorded.
+    void journalOptions();
+    // Text another window printed at the end of the tape.
+    void journalPrint(std::string_view text);
+
 private:
+    // The options as the journal last recorded them.
+    struct JournaledOptions {
+        std::string floating, stationary, places, tapeOff, pad;
+        bool operator==(const JournaledOptions&) const = default;
+    };
+    static constexpr std::pair<std::string_view, std::string JournaledOptions::*>
+        journaledOptionFields[] = {{"floating", &JournaledOptions::floating},
+                                   {"stationary", &JournaledOptions::stationary},
+                                   {"places", &JournaledOptions::places},
+                                   {"tapeoff", &JournaledOptions::tapeOff},
+                                   {"pad", &JournaledOptions::pad}};
+    // Records the key NAME when the user pressed it, not when another key runs it.
+    class JournalScope {
+    public:
+        JournalScope(CalcEngine& engine, std::string_view name) : engine_(engine) {
+            if (engine_.journalDepth_ == 0) {
+                engine_.journalKey(name);
+            }
+            ++engine_.journalDepth_;
+        }
+        ~JournalScope() { --engine_.journalDepth_; }
+        JournalScope(const JournalScope&) = delete;
+        JournalScope& operator=(const JournalScope&) = delete;
+
+    private:
+        CalcEngine& engine_;
+    };
+
+    QuietDialogs quietDialogs_;
     CalcControls c_;
     const ProgramState& state_;
+    JournalSink* journal_ = nullptr;
+    int journalDepth_ = 0;
+    JournaledOptions journaled_;
+
+    JournaledOptions currentOptions() const;
+    void writeJournal(const JournalRecord& record);
+    void journalKey(std::string_view name);
+    void journalTapeEdit(std::string_view inserted);
+    void replayKey(const JournalRecord& record);
+    void replayOption(const JournalRecord& record);
 
     void ApplyOperator();
     void EnterOperator();

@@ -35,6 +35,9 @@ void CalcEngine::mnuEditCut_Click() {
     if (TextBox* box = focusedTextBox()) {
         c_.clipboard.clear();
         c_.clipboard.setText(box->selectedText());
+        if (box == &c_.txtTape) {
+            journalTapeEdit("");
+        }
         box->replaceSelection("");
     }
 }
@@ -60,6 +63,7 @@ void CalcEngine::mnuEditPaste_Click() {
             c_.dialogs.beep();
         }
     } else {
+        journalTapeEdit(pasted);
         box->replaceSelection(pasted);
     }
 }

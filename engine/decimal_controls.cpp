@@ -38,11 +38,13 @@ void CalcEngine::chkFloatingDec_Click() {
         c_.txtDec.setEnabled(true);
         c_.txtDec.setBackColor(kWindowBackgroundColor);
     }
+    journalOptions();
     c_.txtEntry.setFocus();
 }
 
 void CalcEngine::chkShiftDec_Click() {
     c_.mnuEditStationaryDecimal.setChecked(!c_.mnuEditStationaryDecimal.isChecked());
+    journalOptions();
     c_.txtEntry.setFocus();
 }
 
@@ -80,6 +82,7 @@ void CalcEngine::txtDec_KeyPress(int& KeyAscii) {
 
 // One keystroke sets the number of places; the entry box takes the focus back at once.
 void CalcEngine::txtDec_KeyUp(int /*KeyCode*/, int /*Shift*/) {
+    journalOptions();
     c_.txtEntry.setFocus();
 }
 
@@ -88,6 +91,7 @@ void CalcEngine::txtDec_LostFocus() {
     if (c_.txtDec.text().empty()) {
         c_.txtDec.setText("0");
     }
+    journalOptions();
 }
 
 } // namespace tallyrow

@@ -80,6 +80,7 @@ void CalcEngine::EnterOperator() {
 }
 
 void CalcEngine::cmdPlus_Click() {
+    const JournalScope journal(*this, "plus");
     mstrOperator = Operation::Plus;
     EnterOperator();
     FormatEntry();
@@ -87,6 +88,7 @@ void CalcEngine::cmdPlus_Click() {
 }
 
 void CalcEngine::cmdMinus_Click() {
+    const JournalScope journal(*this, "minus");
     mstrOperator = Operation::Minus;
     EnterOperator();
     FormatEntry();
@@ -94,6 +96,7 @@ void CalcEngine::cmdMinus_Click() {
 }
 
 void CalcEngine::cmdTimes_Click() {
+    const JournalScope journal(*this, "times");
     if (mintMode == 0) {
         startTemporaryCalculation(Operation::Times);
         return;
@@ -105,6 +108,7 @@ void CalcEngine::cmdTimes_Click() {
 }
 
 void CalcEngine::cmdDivide_Click() {
+    const JournalScope journal(*this, "divide");
     if (mintMode == 0) {
         startTemporaryCalculation(Operation::Divide);
         return;
@@ -130,6 +134,7 @@ void CalcEngine::startTemporaryCalculation(Operation op) {
 }
 
 void CalcEngine::cmdEquals_Click() {
+    const JournalScope journal(*this, "equals");
     if (mintMode == 0 && !mblnEntryPosted) {
         c_.dialogs.messageBox(std::string(kAddModeMessageStart) + c_.txtEntry.text() +
                                   std::string(kAddModeMessageEnd),
@@ -176,6 +181,7 @@ void CalcEngine::cmdEquals_Click() {
 }
 
 void CalcEngine::cmdClearCalc_Click() {
+    const JournalScope journal(*this, "total");
     c_.txtEntry.setText("0");
     c_.txtEntry.setFocus();
     if (mblnTempCalc) {

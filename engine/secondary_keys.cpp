@@ -14,6 +14,7 @@ bool holdsAmount(std::string_view entry) {
 } // namespace
 
 void CalcEngine::cmdMemPlus_Click() {
+    const JournalScope journal(*this, "memplus");
     try {
         const std::string entry = c_.txtEntry.text();
         if (holdsAmount(entry)) {
@@ -29,6 +30,7 @@ void CalcEngine::cmdMemPlus_Click() {
 
 // An entry of 0 stores nothing: MC is the key that clears the memory.
 void CalcEngine::cmdMemStore_Click() {
+    const JournalScope journal(*this, "memstore");
     try {
         const std::string entry = c_.txtEntry.text();
         if (holdsAmount(entry)) {
@@ -44,6 +46,7 @@ void CalcEngine::cmdMemStore_Click() {
 
 // The recalled value is shown unformatted and stays open for more digits.
 void CalcEngine::cmdMemRecall_Click() {
+    const JournalScope journal(*this, "memrecall");
     try {
         c_.txtEntry.setText(defaultText(mdblMemory));
         mblnEntryUsed = false;
@@ -54,12 +57,14 @@ void CalcEngine::cmdMemRecall_Click() {
 }
 
 void CalcEngine::cmdMemClear_Click() {
+    const JournalScope journal(*this, "memclear");
     mdblMemory = 0;
     c_.cmdMemPlus.setBackColor(kButtonFaceColor);
     c_.txtEntry.setFocus();
 }
 
 void CalcEngine::cmdPercent_Click() {
+    const JournalScope journal(*this, "percent");
     try {
         const std::string entry = c_.txtEntry.text();
         if (!entry.empty()) {
@@ -78,6 +83,7 @@ void CalcEngine::cmdPercent_Click() {
 }
 
 void CalcEngine::cmdSquareRoot_Click() {
+    const JournalScope journal(*this, "sqrt");
     const std::string entry = c_.txtEntry.text();
     if (entry == "." || entry.empty()) {
         c_.dialogs.messageBox("There must be an entry before running a square root function.",
@@ -108,11 +114,13 @@ void CalcEngine::cmdChangeSign_Click() {
 }
 
 void CalcEngine::cmdClearCurrent_Click() {
+    const JournalScope journal(*this, "clearentry");
     c_.txtEntry.setText("");
     c_.txtEntry.setFocus();
 }
 
 void CalcEngine::cmdClearAll_Click() {
+    const JournalScope journal(*this, "clearall");
     cmdClearCalc_Click();
     cmdClearCurrent_Click();
     cmdClearTape_Click();

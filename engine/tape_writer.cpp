@@ -90,12 +90,14 @@ void CalcEngine::writeErrorLine(const std::string& errorText) {
 }
 
 void CalcEngine::cmdClearTape_Click() {
+    const JournalScope journal(*this, "cleartape");
     c_.txtTape.setText(tapeHeader());
     c_.txtEntry.setFocus();
 }
 
 void CalcEngine::chkTapeOff_Click() {
     c_.mnuWinTapeOff.setChecked(!c_.mnuWinTapeOff.isChecked());
+    journalOptions();
     c_.txtEntry.setFocus();
 }
 

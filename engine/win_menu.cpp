@@ -20,11 +20,13 @@ void CalcEngine::mnuWinMode_Click(std::int16_t Index) {
     if (mblnTempCalc) {
         mblnTempCalc = false;
     }
+    journalModeChosen();
 }
 
 void CalcEngine::mnuWinPadTape_Click() {
     c_.mnuWinPadTape.setChecked(!c_.mnuWinPadTape.isChecked());
     ApplyPadTape();
+    journalOptions();
 }
 
 void CalcEngine::ApplyPadTape() {
