@@ -175,6 +175,8 @@ private:
     const ProgramState& state_;
     JournalSink* journal_ = nullptr;
     int journalDepth_ = 0;
+    // A key character reached the entry box's key press: its key-up follows the key.
+    bool journalTyping_ = false;
     JournaledOptions journaled_;
 
     JournaledOptions currentOptions() const;

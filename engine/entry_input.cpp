@@ -8,6 +8,11 @@
 namespace tallyrow {
 
 void CalcEngine::txtEntry_KeyPress(int& KeyAscii) {
+    journalTyping_ = true;
+    struct TypingEnds {
+        bool& typing;
+        ~TypingEnds() { typing = false; }
+    } typingEnds{journalTyping_};
     try {
         switch (KeyAscii) {
         // The keypad shows "=" for the total: typed, it is Enter.

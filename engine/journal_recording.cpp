@@ -67,7 +67,7 @@ void CalcEngine::journalKey(std::string_view name) {
     }
     journalOptions();
     writeJournal(keyRecord(std::string(name), c_.txtEntry.text(), mblnEntryUsed, mblnEntryPosted,
-                           mblnPointKeyed));
+                           mblnPointKeyed, journalTyping_, c_.txtEntry.width() != kEntryWidth));
 }
 
 void CalcEngine::journalPrint(std::string_view text) {

@@ -63,10 +63,16 @@ void CalcEngine::replayKey(const JournalRecord& record) {
     for (const auto& [name, handler] : kKeys) {
         if (name == record.name) {
             c_.txtEntry.setText(record.text);
+            c_.txtEntry.setWidth(record.wide ? kWideEntryWidth : kEntryWidth);
             mblnEntryUsed = record.entryUsed;
             mblnEntryPosted = record.entryPosted;
             mblnPointKeyed = record.pointKeyed;
+            journalTyping_ = record.typed;
             (this->*handler)();
+            journalTyping_ = false;
+            if (record.typed) {
+                txtEntry_KeyUp(0, 0);
+            }
             return;
         }
     }

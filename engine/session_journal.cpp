@@ -219,11 +219,17 @@ std::optional<JournalRecord> parseBody(std::string_view body) {
         std::optional<bool> used;
         std::optional<bool> posted;
         std::optional<bool> point;
+        std::optional<bool> typed;
+        std::optional<bool> wide;
         if (!fields.space() || !(used = fields.namedFlag("used")) || !fields.space() ||
             !(posted = fields.namedFlag("posted")) || !fields.space() ||
-            !(point = fields.namedFlag("point"))) {
+            !(point = fields.namedFlag("point")) || !fields.space() ||
+            !(typed = fields.namedFlag("typed")) || !fields.space() ||
+            !(wide = fields.namedFlag("wide"))) {
             return std::nullopt;
         }
+        record.typed = *typed;
+        record.wide = *wide;
         record.entryUsed = *used;
         record.entryPosted = *posted;
         record.pointKeyed = *point;
@@ -263,6 +269,10 @@ std::string journalLine(const JournalRecord& record) {
         body += flag(record.entryPosted);
         body += " point=";
         body += flag(record.pointKeyed);
+        body += " typed=";
+        body += flag(record.typed);
+        body += " wide=";
+        body += flag(record.wide);
     }
     return body + " #" + hexOf(lineChecksum(body), 8) + "\n";
 }

@@ -36,6 +36,10 @@ struct JournalRecord {
     bool entryUsed = false;
     bool entryPosted = false;
     bool pointKeyed = false;
+    // Key: typed into the entry box, whose key-up then formats the entry once more.
+    bool typed = false;
+    // Key: the entry box had widened for a long text.
+    bool wide = false;
     // TapeEdit only.
     std::size_t position = 0;
     std::size_t removed = 0;
@@ -44,13 +48,16 @@ struct JournalRecord {
 };
 
 inline JournalRecord keyRecord(std::string name, std::string entry, bool entryUsed,
-                               bool entryPosted, bool pointKeyed) {
+                               bool entryPosted, bool pointKeyed, bool typed = false,
+                               bool wide = false) {
     JournalRecord record;
     record.name = std::move(name);
     record.text = std::move(entry);
     record.entryUsed = entryUsed;
     record.entryPosted = entryPosted;
     record.pointKeyed = pointKeyed;
+    record.typed = typed;
+    record.wide = wide;
     return record;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 TEST(JournalText, EveryKindOfRecordReadsBackAsWritten) {
     const std::vector<JournalRecord> records = {
-        keyRecord("plus", "1,234.50", false, true, true),
+        keyRecord("plus", "1,234.50", false, true, true, true, true),
         keyRecord("equals", "", true, false, false),
         textRecord(JournalKind::Option, "places", ""),
         textRecord(JournalKind::Option, "mode", "0"),
@@ -34,7 +34,7 @@ TEST(JournalText, LinesAreReadable) {
         return line.substr(0, line.rfind(" #"));
     };
     EXPECT_EQ(body(keyRecord("plus", "12.50", false, true, false)),
-              "key plus \"12.50\" used=0 posted=1 point=0");
+              "key plus \"12.50\" used=0 posted=1 point=0 typed=0 wide=0");
     EXPECT_EQ(body(textRecord(JournalKind::Print, "", "\r\nA\"B")), "print \"\\r\\nA\\\"B\"");
     EXPECT_EQ(body(tapeEditRecord(4, 2, "x")), "edit 4 2 \"x\"");
 }
@@ -177,7 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "5+[cmdClearCalc]7+[cmdClearTape]3+[cmdClearAll]4+9[cmdClearCurrent]="},
         SessionCase{"PasteAndCutInTheTape", Options{.mode = 0},
                     "5+6+[txtTape]<mnuEditPaste>=", "pasted\r\nline"},
-        SessionCase{"PastedEntry", Options{.mode = 1}, "<mnuEditPaste>*2=", "1,234.5678"}),
+        SessionCase{"PastedEntry", Options{.mode = 1}, "<mnuEditPaste>*2=", "1,234.5678"},
+        // The typed key's key-up formats the total shown in exponent form once more.
+        SessionCase{"TypedKeyFormatsAgain", Options{.mode = 1, .floating = true},
+                    "999999999999*999999999999*"}),
     nameOf<SessionCase>);
 
 // The financial calculator's blocks are kept as text and printed again where they stood.
