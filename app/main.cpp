@@ -7,6 +7,7 @@
 #include "gui/qt_controls.h"
 #include "gui/translations.h"
 #include "mainwindow/desktop_programs.h"
+#include "mainwindow/journal_file.h"
 #include "mainwindow/tape_file.h"
 #include "settings/settings_store.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
     tallyrow::QtClipboard clipboard;
 
     tallyrow::Program program(settings, dialogs, clipboard);
+    program.setJournalFolder(tallyrow::defaultJournalFolder());
     dialogs.setParentSource([&program] { return program.dialogParent(); });
     program.start();
     return QApplication::exec();

@@ -18,7 +18,8 @@ void Program::start() {
                                                    .openAnnuityWindow = [this] { openAnnuity(); },
                                                    .programs = programs_,
                                                    .help = help_,
-                                                   .tapeDialogs = tapeDialogs_});
+                                                   .tapeDialogs = tapeDialogs_,
+                                                   .journalFolder = journalFolder_});
     calc_->show();
     calc_->activateWindow();
 }
@@ -54,7 +55,7 @@ TextBox* Program::calcTape() {
     if (calc_ == nullptr || !state_.gblnCalcLoaded) {
         return nullptr;
     }
-    return calc_->textBoxNamed(QStringLiteral("txtTape"));
+    return calc_->printedTape();
 }
 
 void Program::setCalcWidth(int twips) {

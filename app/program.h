@@ -22,6 +22,8 @@ public:
             TapeDialogs* tapeDialogs = nullptr);
     ~Program() override;
 
+    // The folder of the session journal for the next start; empty: no journal.
+    void setJournalFolder(QString folder) { journalFolder_ = std::move(folder); }
     // Loads and shows the main window.
     void start();
     // Closes an open financial calculator (it saves its settings) and shows a fresh one in
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<HelpRequests> ownHelp_;
     HelpRequests* help_;
     TapeDialogs* tapeDialogs_;
+    QString journalFolder_;
     std::unique_ptr<frmCalc> calc_;
     std::unique_ptr<frmAnnuity> annuity_;
 };

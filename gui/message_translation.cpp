@@ -55,6 +55,10 @@ namespace {
                                   "Examples include:  loan amounts, dividend checks, and future "
                                   "available account balances."),
     QT_TRANSLATE_NOOP("Messages", "Do you wish to see this message again?"),
+    // Why a journal cannot be restored at all.
+    QT_TRANSLATE_NOOP("Messages", "The journal is empty."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "The file is not a Tallyrow journal of a version this program reads."),
 };
 
 // The captions the engine gives the main window's controls.
@@ -135,6 +139,18 @@ constexpr std::array kPatterns = {
                               "The tape could not be saved to %1 (%2).  The tape is unchanged: "
                               "choose another file or folder in Export Tape."),
             Part::FileFailure},
+    // The session journal: what could not be written, and where a damaged one stops.
+    Pattern{QT_TRANSLATE_NOOP("Messages",
+                              "The session journal cannot be written in %1: this session's tape "
+                              "cannot be restored after a crash."),
+            Part::Verbatim},
+    Pattern{QT_TRANSLATE_NOOP("Messages", "The journal of the last session is damaged. %1 The "
+                                          "tape is restored up to that point."),
+            Part::Message},
+    Pattern{QT_TRANSLATE_NOOP("Messages", "Line %1 of the journal is damaged."), Part::Verbatim},
+    Pattern{QT_TRANSLATE_NOOP("Messages",
+                              "The journal ends in the middle of line %1, which was not finished."),
+            Part::Verbatim},
 };
 
 QString translated(const QString& english) {

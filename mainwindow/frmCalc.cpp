@@ -117,6 +117,11 @@ void frmCalc::connectControls() {
     const auto onCommand = [this](const QString& name, std::function<void()> handler) {
         connectCommand(action(name), std::move(handler));
     };
+    onCommand(QStringLiteral("mnuWinKeepTape"), [this] {
+        QAction* keep = action(QStringLiteral("mnuWinKeepTape"));
+        keep->setChecked(!keep->isChecked());
+        mnuWinKeepTape_Click();
+    });
     onCommand(QStringLiteral("mnuWinAlwaysOnTop"), [this] { mnuWinAlwaysOnTop_Click(); });
     onCommand(QStringLiteral("mnuWinMicroWindow"), [this] { mnuWinMicroWindow_Click(); });
     onCommand(QStringLiteral("mnuFileExit"), [this] { mnuFileExit_Click(); });

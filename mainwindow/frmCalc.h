@@ -15,6 +15,7 @@
 #include "gui/focus_tracker.h"
 #include "gui/outer_frame.h"
 #include "gui/qt_controls.h"
+#include "mainwindow/journal_file.h"
 #include "settings/calc_settings.h"
 
 #include <QCoreApplication>
@@ -51,6 +52,8 @@ struct CalcServices {
     HelpRequests* help = nullptr;
     // The print and export dialogs of the tape's own commands. Null: the desktop's own.
     TapeDialogs* tapeDialogs = nullptr;
+    // The folder of the session journal; empty: no journal (a window under test).
+    QString journalFolder = {};
 };
 
 class frmCalc : public QMainWindow {
@@ -92,6 +95,11 @@ public:
     void mnuFinCalcStandard_Click();
     void mnuFileExit_Click();
 
+    // The session journal (frmCalc_journal.cpp): Keep Tape Between Runs, and the tape as
+    // other windows print on it, so that what they print is journaled too.
+    void mnuWinKeepTape_Click();
+    TextBox* printedTape();
+
     // Tape export and the Help menu (frmCalc_export.cpp).
     void mnuEditCopyTape_Click();
     void mnuEditTapeToNotepad_Click();
@@ -112,6 +120,11 @@ protected:
 
 private:
     CalcServices services_;
+    std::unique_ptr<JournalFile> journal_;
+    std::unique_ptr<TextBox> printedTape_;
+    void startJournal();
+    void restoreJournal(const JournalReading& reading);
+    void finishJournal();
     FocusTracker focus_;
     QString helpFile_;
     QString storedMode_;

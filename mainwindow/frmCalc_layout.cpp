@@ -254,6 +254,7 @@ void frmCalc::buildMenus() {
     addAction(financial, QStringLiteral("mnuFinCalcStandard"), tr("Standard Calc"));
     addAction(win, QStringLiteral("mnuWinPadTape"), tr("&Pad Tape"), {}, true);
     addAction(win, QStringLiteral("mnuWinTapeOff"), tr("&Tape Off"), QKeySequence("Ctrl+O"), true);
+    addAction(win, QStringLiteral("mnuWinKeepTape"), tr("&Keep Tape Between Runs"), {}, true);
 
     QMenu* help = addMenu(nullptr, QStringLiteral("mnuHelp"), tr("&Help"));
     addAction(help, QStringLiteral("mnuHelpContents"), tr("Tallyrow &Help"));

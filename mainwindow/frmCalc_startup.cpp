@@ -54,6 +54,7 @@ void frmCalc::restoreSettings() {
     action(QStringLiteral("mnuWinAlwaysOnTop"))->setChecked(stored.alwaysOnTop);
     action(QStringLiteral("mnuWinMicroWindow"))->setChecked(stored.microWindow);
     padTapeItem_->setChecked(stored.padTape);
+    action(QStringLiteral("mnuWinKeepTape"))->setChecked(readKeepTape(services_.settings));
     storedMode_ = stored.mode;
     decBox_->setText(stored.places.toStdString());
 }
@@ -75,6 +76,8 @@ void frmCalc::Form_Activate() {
         engine_->ApplyPadTape();
         engine_->mnuWinMode_Click(modeFromStoredText(storedMode_));
         engine_->cmdClearTape_Click();
+        mblnActivated = true;
+        startJournal();
     }
     mblnActivated = true;
     services_.state.gblnCalcLoaded = true;
@@ -100,6 +103,7 @@ CalcShutdownSettings frmCalc::shutdownSettings() const {
 }
 
 void frmCalc::Form_Unload() {
+    finishJournal();
     // A minimized window has no place worth keeping; the last normal shutdown's stays.
     if (!isMinimized()) {
         writeCalcShutdownSettings(services_.settings, shutdownSettings());

@@ -85,6 +85,14 @@ void writeMicroGeometry(SettingsStore& store, const TwipsGeometry& geometry) {
     write(store, kMicroGeometry, geometry);
 }
 
+bool readKeepTape(const SettingsStore& store) {
+    return readCheckSetting(store, Setting::KeepTape);
+}
+
+void writeKeepTape(SettingsStore& store, bool keep) {
+    writeCheckSetting(store, Setting::KeepTape, keep);
+}
+
 void writeTextBackColor(SettingsStore& store, std::uint32_t color) {
     writeColorSetting(store, Setting::TextBackColor, color);
 }

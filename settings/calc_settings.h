@@ -68,6 +68,10 @@ void writeMicroGeometry(SettingsStore& store, const TwipsGeometry& geometry);
 // The focus colour, written the moment the user chooses it.
 void writeTextBackColor(SettingsStore& store, std::uint32_t color);
 
+// Keep Tape Between Runs (frmCalcmnuWinKeepTape: False), written when it is chosen.
+bool readKeepTape(const SettingsStore& store);
+void writeKeepTape(SettingsStore& store, bool keep);
+
 // TapeEditor: the program Tape to Notepad starts with the tape's file as its only argument;
 // empty for the desktop's default text editor.
 QString readTapeEditor(const SettingsStore& store);

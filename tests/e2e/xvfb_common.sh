@@ -60,13 +60,14 @@ stop_wm() {
     done
 }
 
-# The program's settings and runtime folders in $work, so that no run reads or writes the
+# The program's settings, data and runtime folders in $work, so that no run reads or writes the
 # user's own, and the real platform rather than the offscreen one a test runner may set.
 # Sets ini, the settings file's path.
 use_private_folders() {
     export XDG_CONFIG_HOME="$work/config"
     export XDG_RUNTIME_DIR="$work/runtime"
-    mkdir -p "$XDG_CONFIG_HOME/tallyrow" "$XDG_RUNTIME_DIR"
+    export XDG_DATA_HOME="$work/data"
+    mkdir -p "$XDG_CONFIG_HOME/tallyrow" "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME"
     chmod 700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM
     ini="$XDG_CONFIG_HOME/tallyrow/tallyrow.ini"

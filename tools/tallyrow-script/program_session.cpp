@@ -5,6 +5,7 @@
 #include "mainwindow/frmCalc.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
 #include <QTest>
 
@@ -22,7 +23,7 @@ constexpr int kActivationTimeoutMs = 5000;
 } // namespace
 
 ProgramSession::ProgramSession(QString settingsFolder)
-    : settingsFolder_(std::move(settingsFolder)) {}
+    : settingsFolder_(std::move(settingsFolder)), journalFolder_(runJournalFolder_.path()) {}
 
 // The tool's end is not the program's: windows are destroyed without closing, so nothing
 // is written that the script did not ask for with `close` or `restart`.
@@ -34,6 +35,7 @@ void ProgramSession::start() {
     settings_ = std::make_unique<SettingsStore>(settingsFolder_, kProgramName);
     program_ = std::make_unique<Program>(*settings_, sideEffects_, clipboard_, &sideEffects_,
                                          &sideEffects_, &sideEffects_);
+    program_->setJournalFolder(journalFolder_);
     program_->start();
     frmCalc& calc = *program_->calc();
     if (!QTest::qWaitFor([&calc] { return calc.isActiveWindow() && calc.mblnActivated; },
@@ -47,6 +49,12 @@ void ProgramSession::restart() {
     closeEveryWindow();
     // A new program brings its own program-wide variables, as a fresh process has them.
     unload();
+    start();
+}
+
+void ProgramSession::crash() {
+    unload();
+    resetProgramGlobals();
     start();
 }
 

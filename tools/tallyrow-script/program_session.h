@@ -10,6 +10,7 @@
 #include "tools/tallyrow-script/window_drivers.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <vector>
@@ -38,6 +39,12 @@ public:
     // Closes every loaded window as at the end of the program, so that each writes its
     // settings, and starts the program again over the same settings folder.
     void restart();
+    // Drops every window without its shutdown, as when the program is killed, and starts
+    // the program again over the same settings and journal folders.
+    void crash();
+    // The session journal's folder from the next start on (at first a temporary folder of
+    // the run's own, removed at its end, so that no run touches the user's own journal).
+    void setJournalFolder(QString folder) { journalFolder_ = std::move(folder); }
 
     // The windows that are loaded now, in the order of knownWindowNames().
     std::vector<std::unique_ptr<WindowDriver>> loadedWindows() const;
@@ -57,6 +64,8 @@ public:
 
 private:
     QString settingsFolder_;
+    QTemporaryDir runJournalFolder_;
+    QString journalFolder_;
     RecordingSideEffects sideEffects_;
     QtClipboard clipboard_;
     std::unique_ptr<SettingsStore> settings_;

@@ -32,6 +32,7 @@ constexpr std::array kStepWords{
     StepWord{"resize", StepKind::Resize},     StepWord{"move", StepKind::Move},
     StepWord{"restart", StepKind::Restart},   StepWord{"dump", StepKind::Dump},
     StepWord{"print", StepKind::Print},       StepWord{"export", StepKind::Export},
+    StepWord{"crash", StepKind::Crash},       StepWord{"journal", StepKind::Journal},
 };
 
 struct NamedKey {
@@ -214,6 +215,12 @@ Step parseStep(const QString& line) {
     case StepKind::Clipboard:
         step.text = argument;
         break;
+    case StepKind::Journal:
+        if (argument.isEmpty()) {
+            throw LineError{QStringLiteral("journal needs a folder")};
+        }
+        step.text = argument;
+        break;
     case StepKind::Answer:
         if (argument == QLatin1String("Yes")) {
             step.answer = MessageAnswer::Yes;
@@ -264,6 +271,7 @@ Step parseStep(const QString& line) {
         break;
     }
     case StepKind::Restart:
+    case StepKind::Crash:
     case StepKind::Dump:
         noArgument();
         break;

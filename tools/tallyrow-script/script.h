@@ -35,6 +35,8 @@ enum class StepKind {
     Resize,
     Move,
     Restart,
+    Crash,
+    Journal,
     Dump,
     Print,
     Export,

@@ -225,6 +225,14 @@ void StepRunner::runStep(const Step& step) {
         current_ = QStringLiteral("frmCalc");
         openedOver_.clear();
         break;
+    case StepKind::Crash:
+        session_.crash();
+        current_ = QStringLiteral("frmCalc");
+        openedOver_.clear();
+        break;
+    case StepKind::Journal:
+        session_.setJournalFolder(step.text);
+        break;
     case StepKind::Dump:
         lastStep_ = step.line;
         printSnapshot();

@@ -1,0 +1,84 @@
+// The session journal in the window: started at the first activation, where it also offers
+// to restore a session that ended without the normal shutdown (or restores the kept tape
+// when Keep Tape Between Runs is on), and finished at the normal shutdown.
+
+#include "mainwindow/frmCalc.h"
+#include "mainwindow/printed_tape.h"
+
+#include <QCoreApplication>
+
+namespace tallyrow {
+
+namespace {
+constexpr const char* kRestoreQuestion =
+    QT_TRANSLATE_NOOP("Messages", "Tallyrow did not shut down normally last time. Do you want "
+                                  "the tape of that session back?");
+} // namespace
+
+TextBox* frmCalc::printedTape() {
+    if (printedTape_ == nullptr) {
+        printedTape_ = std::make_unique<PrintedTape>(*tapeBox_, *engine_);
+    }
+    return printedTape_.get();
+}
+
+void frmCalc::mnuWinKeepTape_Click() {
+    writeKeepTape(services_.settings, action(QStringLiteral("mnuWinKeepTape"))->isChecked());
+    services_.settings.sync();
+}
+
+void frmCalc::startJournal() {
+    const QString folder = services_.journalFolder;
+    if (folder.isEmpty()) {
+        return;
+    }
+    journal_ = std::make_unique<JournalFile>(folder);
+    // Another running copy writes the journal of its own session: this one keeps none.
+    if (!journal_->lock()) {
+        journal_.reset();
+        return;
+    }
+    JournalReading restored;
+    if (journal_->interruptedExists()) {
+        const MessageAnswer answer = services_.dialogs.messageBox(
+            kRestoreQuestion, kAppTitle, MessageButtons::YesNo, MessageIcon::Question);
+        if (answer == MessageAnswer::Yes) {
+            restored = journal_->readInterrupted();
+        }
+    } else if (action(QStringLiteral("mnuWinKeepTape"))->isChecked() && journal_->keptExists()) {
+        restored = journal_->readKept();
+    }
+    if (!restored.records.empty()) {
+        restoreJournal(restored);
+    }
+    if (!journal_->begin(restored.records)) {
+        services_.dialogs.messageBox("The session journal cannot be written in " +
+                                         folder.toStdString() +
+                                         ": this session's tape cannot be restored after a crash.",
+                                     kAppTitle);
+        journal_.reset();
+        return;
+    }
+    engine_->startJournal(journal_.get(), restored.records.empty());
+}
+
+void frmCalc::restoreJournal(const JournalReading& reading) {
+    engine_->replayJournal(reading.records);
+    if (!reading.damage.empty()) {
+        services_.dialogs.messageBox("The journal of the last session is damaged. " +
+                                         reading.damage + " The tape is restored up to that point.",
+                                     kAppTitle);
+    }
+    entryBox_->setFocus();
+}
+
+void frmCalc::finishJournal() {
+    if (journal_ == nullptr) {
+        return;
+    }
+    engine_->startJournal(nullptr);
+    journal_->finish(action(QStringLiteral("mnuWinKeepTape"))->isChecked());
+    journal_.reset();
+}
+
+} // namespace tallyrow
