@@ -123,7 +123,7 @@ void PrintTo(const SessionCase& session, std::ostream* out) {
 class JournalReplay : public ::testing::TestWithParam<SessionCase> {};
 
 // The live window records through the journal's text; a fresh window of the other mode
-// replays what was read back and must end the same in every respect, without showing a
+// replays what was read back and must end the same in every part of its state, without showing a
 // single message, and write the same records again.
 TEST_P(JournalReplay, FreshEngineEndsTheSame) {
     const SessionCase& session = GetParam();
