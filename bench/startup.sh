@@ -41,7 +41,7 @@ exec {display_fd}<> <(:)
 Xvfb -displayfd "$display_fd" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 read -r -t 20 number <&"$display_fd"
-export DISPLAY=":$number" XDG_RUNTIME_DIR="$work/runtime"
+export DISPLAY=":$number" XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 # No session bus: each program finds none, as on a bare X server.

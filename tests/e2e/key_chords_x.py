@@ -60,7 +60,10 @@ class Session:
         self.messages = []
         config = os.path.join(work, case["name"])
         os.makedirs(config)
-        environment = dict(os.environ, XDG_CONFIG_HOME=config)
+        # Each case its own settings and data folders: the journal a killed case leaves
+        # behind must not make the next one start with the restore question.
+        environment = dict(os.environ, XDG_CONFIG_HOME=config,
+                           XDG_DATA_HOME=os.path.join(config, "data"))
         environment.pop("QT_QPA_PLATFORM", None)
         self.process = subprocess.Popen([program], env=environment, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)

@@ -24,6 +24,8 @@ QProcessEnvironment inEnglish(QProcessEnvironment environment) {
 QProcessEnvironment quietEnvironment(const QString& runtimeFolder) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+    // The session journal goes to the data folder: a run's own, never the user's.
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), runtimeFolder + QStringLiteral("/data"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return environment;
 }
