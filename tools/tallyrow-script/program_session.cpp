@@ -53,8 +53,8 @@ void ProgramSession::restart() {
 }
 
 void ProgramSession::crash() {
+    // Nothing closes: the windows go without their shutdown, as in a killed process.
     unload();
-    resetProgramGlobals();
     start();
 }
 
