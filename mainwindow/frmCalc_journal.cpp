@@ -13,6 +13,17 @@ namespace {
 constexpr const char* kRestoreQuestion =
     QT_TRANSLATE_NOOP("Messages", "Tallyrow did not shut down normally last time. Do you want "
                                   "the tape of that session back?");
+
+// Both are translated whole on their way to the screen, through their patterns.
+std::string notWritableMessage(const QString& folder) {
+    return "The session journal cannot be written in " + folder.toStdString() +
+           ": this session's tape cannot be restored after a crash.";
+}
+
+std::string damagedMessage(const std::string& damage) {
+    return "The journal of the last session is damaged. " + damage +
+           " The tape is restored up to that point.";
+}
 } // namespace
 
 TextBox* frmCalc::printedTape() {
@@ -52,10 +63,7 @@ void frmCalc::startJournal() {
         restoreJournal(restored);
     }
     if (!journal_->begin(restored.records)) {
-        services_.dialogs.messageBox("The session journal cannot be written in " +
-                                         folder.toStdString() +
-                                         ": this session's tape cannot be restored after a crash.",
-                                     kAppTitle);
+        services_.dialogs.messageBox(notWritableMessage(folder), kAppTitle);
         journal_.reset();
         return;
     }
@@ -65,9 +73,7 @@ void frmCalc::startJournal() {
 void frmCalc::restoreJournal(const JournalReading& reading) {
     engine_->replayJournal(reading.records);
     if (!reading.damage.empty()) {
-        services_.dialogs.messageBox("The journal of the last session is damaged. " +
-                                         reading.damage + " The tape is restored up to that point.",
-                                     kAppTitle);
+        services_.dialogs.messageBox(damagedMessage(reading.damage), kAppTitle);
     }
     entryBox_->setFocus();
 }

@@ -32,6 +32,7 @@ public:
     bool isEnabled() const override { return tape_.isEnabled(); }
     int width() const override { return tape_.width(); }
     void setWidth(int twips) override { tape_.setWidth(twips); }
+    void setAlignment(TextAlignment alignment) override { tape_.setAlignment(alignment); }
 
 private:
     TextBox& tape_;

@@ -336,6 +336,34 @@
         <source>The tape could not be saved to %1 (%2).  The tape is unchanged: choose another file or folder in Export Tape.</source>
         <translation>Der Streifen konnte nicht in %1 gespeichert werden (%2).  Der Streifen ist unverändert: Wählen Sie unter Streifen exportieren eine andere Datei oder einen anderen Ordner.</translation>
     </message>
+    <message>
+        <source>Tallyrow did not shut down normally last time. Do you want the tape of that session back?</source>
+        <translation>Tallyrow wurde beim letzten Mal nicht normal beendet. Möchten Sie den Streifen dieser Sitzung zurückhaben?</translation>
+    </message>
+    <message>
+        <source>The journal is empty.</source>
+        <translation>Das Journal ist leer.</translation>
+    </message>
+    <message>
+        <source>The file is not a Tallyrow journal of a version this program reads.</source>
+        <translation>Die Datei ist kein Tallyrow-Journal in einer Version, die dieses Programm lesen kann.</translation>
+    </message>
+    <message>
+        <source>The session journal cannot be written in %1: this session&apos;s tape cannot be restored after a crash.</source>
+        <translation>Das Sitzungsjournal kann in %1 nicht geschrieben werden: Der Streifen dieser Sitzung kann nach einem Absturz nicht wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>The journal of the last session is damaged. %1 The tape is restored up to that point.</source>
+        <translation>Das Journal der letzten Sitzung ist beschädigt. %1 Der Streifen ist bis zu dieser Stelle wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the journal is damaged.</source>
+        <translation>Zeile %1 des Journals ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The journal ends in the middle of line %1, which was not finished.</source>
+        <translation>Das Journal endet mitten in Zeile %1, die nicht fertig geschrieben wurde.</translation>
+    </message>
 </context>
 <context>
     <name>TapeDialogs</name>
@@ -797,6 +825,10 @@ README in /usr/share/doc/tallyrow</translation>
     <message>
         <source>&amp;Export Tape...</source>
         <translation>Streifen e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Tape Between Runs</source>
+        <translation>Streifen zwischen Sitzungen &amp;behalten</translation>
     </message>
 </context>
 </TS>

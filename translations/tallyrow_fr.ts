@@ -336,6 +336,34 @@
         <source>The tape could not be saved to %1 (%2).  The tape is unchanged: choose another file or folder in Export Tape.</source>
         <translation>La bande n&apos;a pas pu être enregistrée dans %1 (%2).  La bande est inchangée : choisissez un autre fichier ou un autre dossier dans Exporter la bande.</translation>
     </message>
+    <message>
+        <source>Tallyrow did not shut down normally last time. Do you want the tape of that session back?</source>
+        <translation>Tallyrow ne s&apos;est pas arrêté normalement la dernière fois. Voulez-vous récupérer la bande de cette session ?</translation>
+    </message>
+    <message>
+        <source>The journal is empty.</source>
+        <translation>Le journal est vide.</translation>
+    </message>
+    <message>
+        <source>The file is not a Tallyrow journal of a version this program reads.</source>
+        <translation>Le fichier n&apos;est pas un journal Tallyrow d&apos;une version que ce programme sait lire.</translation>
+    </message>
+    <message>
+        <source>The session journal cannot be written in %1: this session&apos;s tape cannot be restored after a crash.</source>
+        <translation>Le journal de session ne peut pas être écrit dans %1 : la bande de cette session ne pourra pas être restaurée après un plantage.</translation>
+    </message>
+    <message>
+        <source>The journal of the last session is damaged. %1 The tape is restored up to that point.</source>
+        <translation>Le journal de la dernière session est endommagé. %1 La bande est restaurée jusqu&apos;à cet endroit.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the journal is damaged.</source>
+        <translation>La ligne %1 du journal est endommagée.</translation>
+    </message>
+    <message>
+        <source>The journal ends in the middle of line %1, which was not finished.</source>
+        <translation>Le journal s&apos;arrête au milieu de la ligne %1, qui n&apos;a pas été terminée.</translation>
+    </message>
 </context>
 <context>
     <name>TapeDialogs</name>
@@ -797,6 +825,10 @@ README : /usr/share/doc/tallyrow</translation>
     <message>
         <source>&amp;Export Tape...</source>
         <translation>E&amp;xporter la bande...</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Tape Between Runs</source>
+        <translation>&amp;Garder la bande entre les sessions</translation>
     </message>
 </context>
 </TS>

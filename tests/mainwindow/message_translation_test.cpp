@@ -82,6 +82,18 @@ TEST_F(GermanMessages, KnownMessagesWholeWithPartsAndByLine) {
          QStringLiteral("Der Streifen konnte nicht in eine Datei für den Texteditor geschrieben "
                         "werden (/tmp/x: Read-only file system).  Er ist in der Zwischenablage: "
                         "Fügen Sie ihn in einen Editor Ihrer Wahl ein.")},
+        // A damaged journal: the reason inside the message is a message with a part of its
+        // own; a folder stays as it is.
+        {"The journal of the last session is damaged. The journal ends in the middle of line "
+         "40, which was not finished. The tape is restored up to that point.",
+         QStringLiteral("Das Journal der letzten Sitzung ist beschädigt. Das Journal endet mitten "
+                        "in Zeile 40, die nicht fertig geschrieben wurde. Der Streifen ist bis zu "
+                        "dieser Stelle wiederhergestellt.")},
+        {"The session journal cannot be written in /tmp/Line 3 of the journal is damaged.: this "
+         "session's tape cannot be restored after a crash.",
+         QStringLiteral("Das Sitzungsjournal kann in /tmp/Line 3 of the journal is damaged. nicht "
+                        "geschrieben werden: Der Streifen dieser Sitzung kann nach einem Absturz "
+                        "nicht wiederhergestellt werden.")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(translatedMessage(c.english), c.german) << c.english;
