@@ -8,9 +8,9 @@
 namespace tallyrow {
 
 namespace {
-CalcControls withDialogs(const CalcControls& controls, Dialogs& dialogs) {
+CalcControls withOwnParts(const CalcControls& controls, Dialogs& dialogs, TextBox& tape) {
     return CalcControls{.txtEntry = controls.txtEntry,
-                        .txtTape = controls.txtTape,
+                        .txtTape = tape,
                         .txtDec = controls.txtDec,
                         .chkFloatingDec = controls.chkFloatingDec,
                         .chkShiftDec = controls.chkShiftDec,
@@ -31,7 +31,8 @@ CalcControls withDialogs(const CalcControls& controls, Dialogs& dialogs) {
 } // namespace
 
 CalcEngine::CalcEngine(CalcControls controls, const ProgramState& state)
-    : quietDialogs_(controls.dialogs), c_(withDialogs(controls, quietDialogs_)), state_(state) {}
+    : quietDialogs_(controls.dialogs), trackedTape_(controls.txtTape),
+      c_(withOwnParts(controls, quietDialogs_, trackedTape_)), state_(state) {}
 
 void CalcEngine::ReportError(const RuntimeFailure& failure) {
     c_.dialogs.messageBox("Error:" + std::to_string(failure.number()) + " " + failure.description(),

@@ -11,6 +11,8 @@
 #include "engine/calc_state.h"
 #include "engine/quiet_dialogs.h"
 #include "engine/session_journal.h"
+#include "engine/tape_correction.h"
+#include "engine/tracked_tape.h"
 
 #include <array>
 #include <cstdint>
@@ -141,6 +143,14 @@ public:
     // Text another window printed at the end of the tape.
     void journalPrint(std::string_view text);
 
+    // The journal record (counted from the journal's first) that wrote LINE of the tape, line
+    // 0 its header; kNoRecord for a line no record wrote alone (the header, a pasted text).
+    std::size_t tapeLineRecord(std::size_t line) const;
+    // Replays RECORDS, the session's journal, with CORRECTION made: on a fresh engine this
+    // gives the tape, the accumulators and the journal of the corrected session.
+    void replayCorrected(const std::vector<JournalRecord>& records,
+                         const TapeCorrection& correction);
+
 private:
     // The options as the journal last recorded them.
     struct JournaledOptions {
@@ -171,9 +181,14 @@ private:
     };
 
     QuietDialogs quietDialogs_;
+    TrackedTape trackedTape_;
     CalcControls c_;
     const ProgramState& state_;
     JournalSink* journal_ = nullptr;
+    // The records written since the journal began, journaled or not: the next one's number.
+    std::size_t recordsWritten_ = 0;
+    // A corrected replay: keys on an entry the engine had shown take the one it shows now.
+    bool keepShownEntry_ = false;
     int journalDepth_ = 0;
     // A key character reached the entry box's key press: its key-up follows the key.
     bool journalTyping_ = false;
@@ -184,6 +199,8 @@ private:
     void journalKey(std::string_view name);
     void journalTapeEdit(std::string_view inserted);
     void replayKey(const JournalRecord& record);
+    void replayPosting(JournalRecord record, const std::string& amount);
+    void beginReplay();
     void replayOption(const JournalRecord& record);
 
     void ApplyOperator();

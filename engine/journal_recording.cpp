@@ -25,6 +25,7 @@ void CalcEngine::startJournal(JournalSink* sink, bool recordStart) {
     if (journal_ == nullptr || !recordStart) {
         return;
     }
+    recordsWritten_ = 0;
     const auto option = [this](std::string name, std::string value) {
         writeJournal(textRecord(JournalKind::Option, std::move(name), std::move(value)));
     };
@@ -38,15 +39,14 @@ void CalcEngine::startJournal(JournalSink* sink, bool recordStart) {
 }
 
 void CalcEngine::writeJournal(const JournalRecord& record) {
+    // Counted without a journal too: a session replayed into one numbers its records so.
+    trackedTape_.setWritingRecord(recordsWritten_++);
     if (journal_ != nullptr) {
         journal_->write(record);
     }
 }
 
 void CalcEngine::journalOptions() {
-    if (journal_ == nullptr) {
-        return;
-    }
     const JournaledOptions now = currentOptions();
     for (const auto& [name, field] : journaledOptionFields) {
         if (now.*field != journaled_.*field) {
@@ -62,9 +62,6 @@ void CalcEngine::journalModeChosen() {
 }
 
 void CalcEngine::journalKey(std::string_view name) {
-    if (journal_ == nullptr) {
-        return;
-    }
     journalOptions();
     writeJournal(keyRecord(std::string(name), c_.txtEntry.text(), mblnEntryUsed, mblnEntryPosted,
                            mblnPointKeyed, journalTyping_, c_.txtEntry.width() != kEntryWidth));

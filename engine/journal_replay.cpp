@@ -7,7 +7,13 @@
 
 namespace tallyrow {
 
+void CalcEngine::beginReplay() {
+    // A replay writes the session again from its first record.
+    recordsWritten_ = 0;
+}
+
 void CalcEngine::replayJournal(const std::vector<JournalRecord>& records) {
+    beginReplay();
     for (const JournalRecord& record : records) {
         replayRecord(record);
     }
@@ -62,8 +68,12 @@ void CalcEngine::replayKey(const JournalRecord& record) {
     }};
     for (const auto& [name, handler] : kKeys) {
         if (name == record.name) {
-            c_.txtEntry.setText(record.text);
-            c_.txtEntry.setWidth(record.wide ? kWideEntryWidth : kEntryWidth);
+            // A box that showed what the engine put there (a posted amount, a total) shows
+            // what this replay put there: after a correction that is the corrected amount.
+            if (!(keepShownEntry_ && record.entryUsed)) {
+                c_.txtEntry.setText(record.text);
+                c_.txtEntry.setWidth(record.wide ? kWideEntryWidth : kEntryWidth);
+            }
             mblnEntryUsed = record.entryUsed;
             mblnEntryPosted = record.entryPosted;
             mblnPointKeyed = record.pointKeyed;
