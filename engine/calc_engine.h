@@ -133,7 +133,8 @@ public:
     // journal begins with the options and the tape as they stand; one that continues a
     // replayed session already holds them.
     void startJournal(JournalSink* sink, bool recordStart = true);
-    // Runs the records as the user's keys and commands did, without message boxes or beeps.
+    // Runs the records as the user's keys and commands did, without message boxes or beeps,
+    // numbering them from the first: RECORDS are a session's journal from its beginning.
     void replayJournal(const std::vector<JournalRecord>& records);
     void replayRecord(const JournalRecord& record);
     // The window's mode command has run: it zeroes the total even when the mode stays.
@@ -146,6 +147,7 @@ public:
     // The journal record (counted from the journal's first) that wrote LINE of the tape, line
     // 0 its header; kNoRecord for a line no record wrote alone (the header, a pasted text).
     std::size_t tapeLineRecord(std::size_t line) const;
+    const std::vector<std::size_t>& tapeLineRecords() const { return trackedTape_.lineRecords(); }
     // Replays RECORDS, the session's journal, with CORRECTION made: on a fresh engine this
     // gives the tape, the accumulators and the journal of the corrected session.
     void replayCorrected(const std::vector<JournalRecord>& records,

@@ -78,6 +78,11 @@ public:
             std::cout << "whole replay differs: " << reading.damage << "\n" << engineState(third);
             return false;
         }
+        // A restored session's lines name the same postings, so a correction finds them.
+        if (third.engine().tapeLineRecords() != live_.engine().tapeLineRecords()) {
+            std::cout << "the replayed tape's lines name other records\n";
+            return false;
+        }
         return true;
     }
 
