@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Correcting the first posted line of a long tape: the whole session is replayed with the
 // new amount through a fresh in-memory main window, so the cost grows with the tape, once.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session journal's cost per key: typing 123.45+ on the in-memory main window while
 // every posting is appended to the journal file and flushed, with an empty tape and with a
 // 100,000-line tape (and so a 100,000-record journal). Appending must cost the record,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the engine writes to the session journal: each key that posts or changes the
 // accumulators, the options, the tape's own edits and the other window's prints.
 

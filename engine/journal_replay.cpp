@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replaying the session journal: each record runs the key or command that made it, with
 // the entry and its flags as they stood, so the engine prints the same tape again.
 

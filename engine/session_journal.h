@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The session journal: what shaped the tape and the accumulators, in order, so that a

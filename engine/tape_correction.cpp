@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Correcting a posted line: which keys and amounts a correction may give, and the replay
 // of the session with the correction made.
 

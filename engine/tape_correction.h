@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A change to one posted line of the tape: the session is replayed with it, so every later

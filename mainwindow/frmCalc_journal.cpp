@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session journal in the window: started at the first activation, where it also offers
 // to restore a session that ended without the normal shutdown (or restores the kept tape
 // when Keep Tape Between Runs is on), and finished at the normal shutdown.

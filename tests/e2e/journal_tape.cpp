@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the tape a journal file gives when its complete records are replayed through a
 // fresh engine: what a restore of that journal must show, byte for byte.
 // Usage: journal_tape FILE

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program killed (SIGKILL) at random moments while keys are typed into it, under
 # Xvfb and openbox. Each next start must ask whether to restore the tape; Yes must bring back
 # exactly the postings whose records the journal held complete at the kill: the restored

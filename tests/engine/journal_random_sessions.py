@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Random sessions from the soak's action generator, fed to journal_session_check.
 
 Only the main window's actions are kept; a restart ends a session and begins the next.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads random sessions of user actions (the soak's generator writes them) and plays each
 // on an in-memory main window that keeps a journal. Whenever the journal grows, its new
 // records are replayed on a second, fresh window, and the two must then agree in the tape

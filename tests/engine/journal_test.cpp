@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session journal: its lines read back as written, a damaged journal keeps what comes
 // before the damage, and a replay through a fresh engine brings back the tape and state.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Correcting a posted line: the session replayed with the change gives the tape, totals,
 // memory and state of the corrected session typed fresh, and a journal that replays to it.
 
