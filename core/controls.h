@@ -61,6 +61,35 @@ public:
     virtual void setAlignment(TextAlignment alignment) = 0;
 };
 
+// A box that passes every call on to another: the base of the boxes that watch what is
+// written to a box and override only the calls they watch.
+class ForwardingTextBox : public TextBox {
+public:
+    explicit ForwardingTextBox(TextBox& box) : box_(box) {}
+
+    std::string text() const override { return box_.text(); }
+    std::size_t length() const override { return box_.length(); }
+    void setText(std::string_view text) override { box_.setText(text); }
+    void append(std::string_view text) override { box_.append(text); }
+    std::size_t selStart() const override { return box_.selStart(); }
+    std::size_t selLength() const override { return box_.selLength(); }
+    void setSelStart(std::size_t position) override { box_.setSelStart(position); }
+    void setSelLength(std::size_t length) override { box_.setSelLength(length); }
+    std::string selectedText() const override { return box_.selectedText(); }
+    void replaceSelection(std::string_view text) override { box_.replaceSelection(text); }
+    void setFocus() override { box_.setFocus(); }
+    bool hasFocus() const override { return box_.hasFocus(); }
+    void setBackColor(Color color) override { box_.setBackColor(color); }
+    void setEnabled(bool enabled) override { box_.setEnabled(enabled); }
+    bool isEnabled() const override { return box_.isEnabled(); }
+    int width() const override { return box_.width(); }
+    void setWidth(int twips) override { box_.setWidth(twips); }
+    void setAlignment(TextAlignment alignment) override { box_.setAlignment(alignment); }
+
+protected:
+    TextBox& box_;
+};
+
 // A box's limit on what the user types, for a box the program may write longer texts into:
 // TYPED characters replace the SELECTED ones of the box's LENGTH, so those do not count.
 constexpr bool typedTextFits(std::size_t length, std::size_t selected, std::size_t typed,

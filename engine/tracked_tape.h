@@ -16,31 +16,29 @@ namespace tallyrow {
 
 inline constexpr std::size_t kNoRecord = std::numeric_limits<std::size_t>::max();
 
-class TrackedTape : public TextBox {
+class TrackedTape : public ForwardingTextBox {
 public:
-    explicit TrackedTape(TextBox& tape) : tape_(tape) {}
+    explicit TrackedTape(TextBox& tape) : ForwardingTextBox(tape) {}
 
     // The record whose lines are being written now; kNoRecord when none is.
     void setWritingRecord(std::size_t record) { writing_ = record; }
     // The record that wrote each line of the tape, line 0 the header.
     const std::vector<std::size_t>& lineRecords() const { return lineRecords_; }
 
-    std::string text() const override { return tape_.text(); }
-    std::size_t length() const override { return tape_.length(); }
     void setText(std::string_view text) override {
-        tape_.setText(text);
+        box_.setText(text);
         lineRecords_.assign(lineBreaks(text) + 1, kNoRecord);
     }
     void append(std::string_view text) override {
-        tape_.append(text);
+        box_.append(text);
         lineRecords_.insert(lineRecords_.end(), lineBreaks(text), writing_);
     }
     // A cut or paste: the lines it brings or joins were posted by no key of their own; a line
     // it leaves whole keeps its posting.
     void replaceSelection(std::string_view text) override {
-        const std::string tape = tape_.text();
-        const std::size_t start = std::min(tape_.selStart(), tape.size());
-        const std::size_t end = std::min(start + tape_.selLength(), tape.size());
+        const std::string tape = box_.text();
+        const std::size_t start = std::min(box_.selStart(), tape.size());
+        const std::size_t end = std::min(start + box_.selLength(), tape.size());
         const std::size_t lastLine = lineRecords_.size() - 1;
         const std::size_t first =
             std::min(lineBreaks(std::string_view(tape).substr(0, start)), lastLine);
@@ -67,28 +65,14 @@ public:
                 brought.front() = lineRecords_[first];
             }
         }
-        tape_.replaceSelection(text);
+        box_.replaceSelection(text);
         const auto begin = lineRecords_.begin() + static_cast<std::ptrdiff_t>(first);
         lineRecords_.erase(begin, begin + static_cast<std::ptrdiff_t>(last - first + 1));
         lineRecords_.insert(lineRecords_.begin() + static_cast<std::ptrdiff_t>(first),
                             brought.begin(), brought.end());
     }
-    std::size_t selStart() const override { return tape_.selStart(); }
-    std::size_t selLength() const override { return tape_.selLength(); }
-    void setSelStart(std::size_t position) override { tape_.setSelStart(position); }
-    void setSelLength(std::size_t length) override { tape_.setSelLength(length); }
-    std::string selectedText() const override { return tape_.selectedText(); }
-    void setFocus() override { tape_.setFocus(); }
-    bool hasFocus() const override { return tape_.hasFocus(); }
-    void setBackColor(Color color) override { tape_.setBackColor(color); }
-    void setEnabled(bool enabled) override { tape_.setEnabled(enabled); }
-    bool isEnabled() const override { return tape_.isEnabled(); }
-    int width() const override { return tape_.width(); }
-    void setWidth(int twips) override { tape_.setWidth(twips); }
-    void setAlignment(TextAlignment alignment) override { tape_.setAlignment(alignment); }
 
 private:
-    TextBox& tape_;
     std::size_t writing_ = kNoRecord;
     std::vector<std::size_t> lineRecords_{kNoRecord};
 
