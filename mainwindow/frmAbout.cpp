@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/frmAbout.h"
 
+#include "gui/access_key_clicks.h"
 #include "gui/layout_font.h"
 #include "gui/message_translation.h"
 #include "gui/units.h"
@@ -111,6 +112,7 @@ frmAbout::frmAbout(Programs& programs, Dialogs& dialogs, const QIcon& icon, QWid
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
     buildControls(icon);
+    clickAccessKeysAtOnce(*this);
     Form_Load(icon);
 }
 

@@ -2,6 +2,7 @@
 #include "mainwindow/frmCalc.h"
 #include "mainwindow/tape_dialogs.h"
 
+#include "gui/access_key_clicks.h"
 #include "gui/units.h"
 #include "mainwindow/app_icon.h"
 #include "mainwindow/entry_box.h"
@@ -25,6 +26,7 @@ frmCalc::frmCalc(CalcServices services, QWidget* parent)
     setWindowIcon(applicationIcon());
     provideDesktopServices();
     buildControls();
+    clickAccessKeysAtOnce(*this);
     buildMenus();
 
     entryBox_ = std::make_unique<QtLineEditBox>(txtEntry, focus_);

@@ -3,6 +3,7 @@
 #include "gui/message_translation.h"
 
 #include "annuity/configurations.h"
+#include "gui/access_key_clicks.h"
 #include "gui/units.h"
 
 #include <QShortcut>
@@ -25,6 +26,7 @@ frmAnnuity::frmAnnuity(AnnuityServices services)
     setWindowTitle(translatedCaption(kAnnuityTitleBeforeConfiguration));
     setWindowIcon(QIcon(QStringLiteral(":/annuity/annuity.svg")));
     buildControls();
+    clickAccessKeysAtOnce(*this);
     connectFields();
 
     connect(cmdCalculate, &QPushButton::clicked, this, [this] { cmdCalculate_Click(); });

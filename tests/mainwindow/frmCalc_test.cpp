@@ -21,6 +21,7 @@
 #include <memory>
 #include <set>
 #include <string_view>
+#include <vector>
 
 namespace tallyrow {
 namespace {
@@ -175,6 +176,49 @@ TEST_F(Window, KeypadButtonsTypeIntoTheEntry) {
     }
     EXPECT_EQ(text("txtTape"), "Top\r\n12.70   ");
     EXPECT_EQ(window->focusedControl(), control("txtEntry"));
+}
+
+// A fast typist's keys come one per turn of the event loop, with no pause for a timer in
+// between: the tape they leave must be the one the same keys leave typed slowly. The C keys'
+// Alt letters are among them, each twice in a row, and each followed at once by more keys.
+TEST_F(Window, KeysTypedBackToBackLeaveTheTapeOfKeysTypedSlowly) {
+    struct Stroke {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const std::vector<Stroke> strokes{
+        {Qt::Key_1, Qt::NoModifier},     {Qt::Key_2, Qt::NoModifier},
+        {Qt::Key_Plus, Qt::NoModifier},  {Qt::Key_T, Qt::AltModifier},
+        {Qt::Key_T, Qt::AltModifier},    {Qt::Key_3, Qt::NoModifier},
+        {Qt::Key_Plus, Qt::NoModifier},  {Qt::Key_Equal, Qt::NoModifier},
+        {Qt::Key_4, Qt::NoModifier},     {Qt::Key_N, Qt::AltModifier},
+        {Qt::Key_5, Qt::NoModifier},     {Qt::Key_Plus, Qt::NoModifier},
+        {Qt::Key_Equal, Qt::NoModifier}, {Qt::Key_7, Qt::NoModifier},
+        {Qt::Key_N, Qt::AltModifier},    {Qt::Key_N, Qt::AltModifier},
+        {Qt::Key_8, Qt::NoModifier},     {Qt::Key_Plus, Qt::NoModifier},
+        {Qt::Key_Equal, Qt::NoModifier},
+    };
+    const auto typed = [&](int pauseMs) {
+        start();
+        for (const Stroke& stroke : strokes) {
+            QTest::keyClick(control("txtEntry"), stroke.key, stroke.modifiers);
+            if (pauseMs > 0) {
+                QTest::qWait(pauseMs);
+            } else {
+                QCoreApplication::processEvents();
+            }
+        }
+        QTest::qWait(300);
+        const std::string tape = text("txtTape");
+        window.reset();
+        return tape;
+    };
+    const std::string slowly = typed(150);
+    // CTotal twice prints two total lines; CEntry drops the 4 and the 7.
+    EXPECT_EQ(slowly, "Top\r\n12.00   \r\n0.00 * \r\n\r\n0.00 * \r\n\r\n3.00   \r\n3.00 * "
+                      "\r\n\r\n5.00   \r\n5.00 * \r\n\r\n8.00   \r\n8.00 * \r\n");
+    EXPECT_EQ(typed(0), slowly);
+    EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front().text;
 }
 
 // Both windows connect their controls from the engine's one table: a name there that the
