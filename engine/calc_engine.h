@@ -143,6 +143,9 @@ public:
     void journalOptions();
     // Text another window printed at the end of the tape.
     void journalPrint(std::string_view text);
+    // Prints TEXT that another window gives at the end of the tape, journaled, its lines
+    // noted as written by its record.
+    void printOnTape(std::string_view text);
 
     // The journal record (counted from the journal's first) that wrote LINE of the tape, line
     // 0 its header; kNoRecord for a line no record wrote alone (the header, a pasted text).
@@ -152,6 +155,10 @@ public:
     // gives the tape, the accumulators and the journal of the corrected session.
     void replayCorrected(const std::vector<JournalRecord>& records,
                          const TapeCorrection& correction);
+    // Forgets the session: the accumulators, the key state and the controls the keys light
+    // or lock go back to a loaded window's, so that replaying a whole session on this engine
+    // gives what a fresh one gives. The options and the tape come with the session's records.
+    void forgetSession();
 
 private:
     // The options as the journal last recorded them.

@@ -73,6 +73,11 @@ void CalcEngine::journalPrint(std::string_view text) {
     writeJournal(textRecord(JournalKind::Print, "", std::string(text)));
 }
 
+void CalcEngine::printOnTape(std::string_view text) {
+    journalPrint(text);
+    c_.txtTape.append(text);
+}
+
 // Called before the tape's selection is replaced by INSERTED.
 void CalcEngine::journalTapeEdit(std::string_view inserted) {
     journalOptions();

@@ -31,8 +31,7 @@ void CalcEngine::replayRecord(const JournalRecord& record) {
         replayOption(record);
         break;
     case JournalKind::Print:
-        journalPrint(record.text);
-        c_.txtTape.append(record.text);
+        printOnTape(record.text);
         break;
     case JournalKind::TapeEdit:
         c_.txtTape.setSelStart(record.position);

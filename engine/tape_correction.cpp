@@ -58,6 +58,17 @@ void CalcEngine::replayCorrected(const std::vector<JournalRecord>& records,
     keepShownEntry_ = false;
 }
 
+void CalcEngine::forgetSession() {
+    static_cast<CalcState&>(*this) = CalcState{};
+    journalDepth_ = 0;
+    journalTyping_ = false;
+    keepShownEntry_ = false;
+    c_.cmdMemPlus.setBackColor(kButtonFaceColor);
+    RestoreModesMenu();
+    c_.txtEntry.setText("");
+    c_.txtEntry.setWidth(kEntryWidth);
+}
+
 // The amount comes as a fresh entry pasted into the box, then the record's key runs on it.
 void CalcEngine::replayPosting(JournalRecord record, const std::string& amount) {
     const bool wasQuiet = quietDialogs_.quiet;

@@ -18,6 +18,8 @@ namespace {
     // The adding machine.
     QT_TRANSLATE_NOOP("Messages", "There must be an entry before running a square root function."),
     QT_TRANSLATE_NOOP("Messages", "Pasted entry is not a valid number."),
+    // Correcting a posted line.
+    QT_TRANSLATE_NOOP("Messages", "The amount is not a valid number."),
     QT_TRANSLATE_NOOP("Messages", " divide by zero."),
     QT_TRANSLATE_NOOP("Messages", " result too large"),
     // Run-time failures.
@@ -147,6 +149,10 @@ constexpr std::array kPatterns = {
     Pattern{QT_TRANSLATE_NOOP("Messages", "The journal of the last session is damaged. %1 The "
                                           "tape is restored up to that point."),
             Part::Message},
+    Pattern{QT_TRANSLATE_NOOP("Messages",
+                              "The corrected tape cannot be written to the session journal in "
+                              "%1: after a crash the tape comes back as it was before."),
+            Part::Verbatim},
     Pattern{QT_TRANSLATE_NOOP("Messages", "Line %1 of the journal is damaged."), Part::Verbatim},
     Pattern{QT_TRANSLATE_NOOP("Messages",
                               "The journal ends in the middle of line %1, which was not finished."),

@@ -31,6 +31,7 @@ frmCalc::frmCalc(CalcServices services, QWidget* parent)
 
     entryBox_ = std::make_unique<QtLineEditBox>(txtEntry, focus_);
     tapeBox_ = std::make_unique<QtTapeBox>(txtTape, focus_);
+    watchedTape_ = std::make_unique<WatchedTape>(*tapeBox_);
     decBox_ = std::make_unique<QtLineEditBox>(txtDec, focus_);
     shiftToggle_ = std::make_unique<QtToggleButton>(chkShiftDec, clickHandler("chkShiftDec"));
     floatingToggle_ =
@@ -52,7 +53,7 @@ frmCalc::frmCalc(CalcServices services, QWidget* parent)
     keyboard_ = std::make_unique<QtKeyboard>(focus_);
     engine_ = std::make_unique<CalcEngine>(
         CalcControls{.txtEntry = *entryBox_,
-                     .txtTape = *tapeBox_,
+                     .txtTape = *watchedTape_,
                      .txtDec = *decBox_,
                      .chkFloatingDec = *floatingToggle_,
                      .chkShiftDec = *shiftToggle_,
@@ -72,6 +73,7 @@ frmCalc::frmCalc(CalcServices services, QWidget* parent)
         services_.state);
 
     connectControls();
+    connectCorrection();
     Form_Load();
 }
 
@@ -131,6 +133,8 @@ void frmCalc::connectControls() {
     onCommand(QStringLiteral("mnuWinFinCalcInv"), [this] { mnuWinFinCalcInv_Click(); });
     onCommand(QStringLiteral("mnuFinCalcStandard"), [this] { mnuFinCalcStandard_Click(); });
     onCommand(QStringLiteral("mnuEditCopyTape"), [this] { mnuEditCopyTape_Click(); });
+    onCommand(QStringLiteral("mnuEditCorrectLine"), [this] { mnuEditCorrectLine_Click(); });
+    onCommand(QStringLiteral("mnuEditUndoCorrection"), [this] { mnuEditUndoCorrection_Click(); });
     onCommand(QStringLiteral("mnuEditTapeToNotepad"), [this] { mnuEditTapeToNotepad_Click(); });
     onCommand(QStringLiteral("mnuFileSave"), [this] { mnuFileSave_Click(); });
     onCommand(QStringLiteral("mnuFilePrint"), [this] { mnuFilePrint_Click(); });

@@ -16,6 +16,9 @@
 #include "gui/outer_frame.h"
 #include "gui/qt_controls.h"
 #include "mainwindow/journal_file.h"
+#include "mainwindow/line_correction.h"
+#include "mainwindow/session_records.h"
+#include "mainwindow/watched_tape.h"
 #include "settings/calc_settings.h"
 
 #include <QCoreApplication>
@@ -24,6 +27,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 #include <array>
 #include <functional>
@@ -112,6 +116,17 @@ public:
     void mnuFilePrintTape_Click();
     void mnuFileExportTape_Click();
 
+    // Correcting a posted line (frmCalc_correction.cpp). The chosen line is the one the tape's
+    // caret is on, line 0 the header.
+    int chosenTapeLine() const;
+    void chooseTapeLine(int line);
+    void mnuEditCorrectLine_Click();
+    void mnuEditUndoCorrection_Click();
+    // The tape lines marked as changed by a correction, in order.
+    std::vector<int> markedTapeLines() const;
+    // The session's journal records, as a correction replays them.
+    const std::vector<JournalRecord>& sessionRecords() const { return records_.records(); }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -121,6 +136,7 @@ protected:
 private:
     CalcServices services_;
     std::unique_ptr<JournalFile> journal_;
+    SessionRecords records_;
     std::unique_ptr<TextBox> printedTape_;
     void startJournal();
     void restoreJournal(const JournalReading& reading);
@@ -156,6 +172,7 @@ private:
     // The engine's view of the controls.
     std::unique_ptr<QtLineEditBox> entryBox_;
     std::unique_ptr<QtTapeBox> tapeBox_;
+    std::unique_ptr<WatchedTape> watchedTape_;
     std::unique_ptr<QtLineEditBox> decBox_;
     std::unique_ptr<QtToggleButton> shiftToggle_;
     std::unique_ptr<QtToggleButton> floatingToggle_;
@@ -206,6 +223,34 @@ private:
     void provideDesktopServices();
     std::string copyEntireTape();
     void offerTapeToNotepad(std::string_view title);
+
+    // frmCalc_correction.cpp
+    struct CorrectionUndo {
+        // The session before the correction, and how many records the corrected one had:
+        // the ones posted after it are kept when the correction is taken back.
+        std::vector<JournalRecord> records;
+        std::size_t correctedCount = 0;
+        std::vector<std::size_t> marked;
+    };
+    std::vector<CorrectionUndo> undo_;
+    // The records whose lines a correction changed, in order.
+    std::vector<std::size_t> markedRecords_;
+    QList<QTextEdit::ExtraSelection> marks_;
+    QTextEdit::ExtraSelection chosen_;
+    bool showChosen_ = false;
+    // The user typed into the tape or changed it otherwise than through the engine: the
+    // journal no longer gives this tape.
+    bool tapeDiverged_ = false;
+    void connectCorrection();
+    std::string_view correctionProblem(int line, std::size_t& record) const;
+    void applyCorrection(std::size_t record, const LineCorrection& answer, int line);
+    void replaySession(const std::vector<JournalRecord>& session, const TapeCorrection& correction);
+    void rewriteJournal();
+    void showChosenLine();
+    void showMarks();
+    void refreshTapeSelections();
+    void forgetCorrections();
+    void updateUndoCorrection();
 
     // frmCalc_startup.cpp
     void Form_Load();

@@ -8,6 +8,7 @@
 #include "core/keys.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace tallyrow {
 
@@ -33,6 +34,14 @@ bool frmCalc::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtDec &&
         (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         return decKeyEvent(static_cast<QKeyEvent*>(event));
+    }
+    // A double click on a tape line opens the correction of that line.
+    if (watched == txtTape->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        txtTape->setTextCursor(txtTape->cursorForPosition(at));
+        showChosenLine();
+        mnuEditCorrectLine_Click();
+        return true;
     }
     if (watched == Label1 && event->type() == QEvent::MouseButtonDblClick) {
         Label1_DblClick();

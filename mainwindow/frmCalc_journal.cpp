@@ -29,7 +29,7 @@ std::string damagedMessage(const std::string& damage) {
 
 TextBox* frmCalc::printedTape() {
     if (printedTape_ == nullptr) {
-        printedTape_ = std::make_unique<PrintedTape>(*tapeBox_, *engine_);
+        printedTape_ = std::make_unique<PrintedTape>(*watchedTape_, *engine_);
     }
     return printedTape_.get();
 }
@@ -41,37 +41,44 @@ void frmCalc::mnuWinKeepTape_Click() {
 
 void frmCalc::startJournal() {
     const QString folder = services_.journalFolder;
-    if (folder.isEmpty()) {
-        return;
-    }
-    journal_ = std::make_unique<JournalFile>(folder);
-    // Another running copy writes the journal of its own session: this one keeps none.
-    if (!journal_->lock()) {
-        journal_.reset();
-        return;
-    }
     JournalReading restored;
-    if (journal_->interruptedExists()) {
-        const MessageAnswer answer = services_.dialogs.messageBox(
-            kRestoreQuestion, kAppTitle, MessageButtons::YesNo, MessageIcon::Question);
-        if (answer == MessageAnswer::Yes) {
-            restored = journal_->readInterrupted();
+    if (!folder.isEmpty()) {
+        journal_ = std::make_unique<JournalFile>(folder);
+        // Another running copy writes the journal of its own session: this one keeps none.
+        if (!journal_->lock()) {
+            journal_.reset();
         }
-    } else if (action(QStringLiteral("mnuWinKeepTape"))->isChecked() && journal_->keptExists()) {
-        restored = journal_->readKept();
+    }
+    if (journal_ != nullptr) {
+        if (journal_->interruptedExists()) {
+            const MessageAnswer answer = services_.dialogs.messageBox(
+                kRestoreQuestion, kAppTitle, MessageButtons::YesNo, MessageIcon::Question);
+            if (answer == MessageAnswer::Yes) {
+                restored = journal_->readInterrupted();
+            }
+        } else if (action(QStringLiteral("mnuWinKeepTape"))->isChecked() &&
+                   journal_->keptExists()) {
+            restored = journal_->readKept();
+        }
     }
     if (!restored.records.empty()) {
         restoreJournal(restored);
     }
-    if (!journal_->begin(restored.records)) {
+    if (journal_ != nullptr && !journal_->begin(restored.records)) {
         services_.dialogs.messageBox(notWritableMessage(folder), kAppTitle);
         journal_.reset();
-        return;
     }
-    engine_->startJournal(journal_.get(), restored.records.empty());
+    // The records stay in memory too, journal file or not: a correction replays them. They
+    // begin with the tape as it stands, whoever wrote it.
+    tapeDiverged_ = false;
+    const bool fresh = restored.records.empty();
+    records_.assign(std::move(restored.records));
+    records_.setFile(journal_.get());
+    engine_->startJournal(&records_, fresh);
 }
 
 void frmCalc::restoreJournal(const JournalReading& reading) {
+    forgetCorrections();
     engine_->replayJournal(reading.records);
     if (!reading.damage.empty()) {
         services_.dialogs.messageBox(damagedMessage(reading.damage), kAppTitle);
@@ -84,6 +91,7 @@ void frmCalc::finishJournal() {
         return;
     }
     engine_->startJournal(nullptr);
+    records_.setFile(nullptr);
     journal_->finish(action(QStringLiteral("mnuWinKeepTape"))->isChecked());
     journal_.reset();
 }

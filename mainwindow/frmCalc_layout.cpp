@@ -237,6 +237,10 @@ void frmCalc::buildMenus() {
     addAction(edit, QStringLiteral("mnuEditCopyTape"), tr("Copy &Entire Tape"));
     addAction(edit, QStringLiteral("mnuEditTapeToNotepad"), tr("Tape to &Notepad"),
               QKeySequence("Ctrl+N"));
+    edit->addSeparator()->setObjectName(QStringLiteral("mnuEsep3"));
+    addAction(edit, QStringLiteral("mnuEditCorrectLine"), tr("Correct &Line..."));
+    addAction(edit, QStringLiteral("mnuEditUndoCorrection"), tr("&Undo Correction"))
+        ->setEnabled(false);
 
     QMenu* win = addMenu(nullptr, QStringLiteral("mnuWindow"), tr("&Win"));
     addAction(win, QStringLiteral("mnuWinAlwaysOnTop"), tr("&Always on Top"), {}, true);

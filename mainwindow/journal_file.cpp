@@ -93,6 +93,8 @@ bool JournalFile::begin(const std::vector<JournalRecord>& records) {
         return false;
     }
     QFile::remove(keptPath());
+    // A journal rewritten whole (a corrected session) goes on from its new file.
+    file_.close();
     file_.setFileName(runningPath());
     return file_.open(QIODevice::WriteOnly | QIODevice::Append);
 }

@@ -38,8 +38,9 @@ public:
     bool keptExists() const;
     JournalReading readKept() const;
 
-    // Starts this session's journal holding RECORDS, the ones restored, in place of the
-    // previous journals. False when the file cannot be written.
+    // Starts this session's journal holding RECORDS, the ones restored or those of the
+    // corrected session, in place of the previous journals; a crash meanwhile leaves one
+    // whole journal, the old or the new. False when the file cannot be written.
     bool begin(const std::vector<JournalRecord>& records);
     void write(const JournalRecord& record) override;
     // The normal shutdown: the journal is kept for the next start or removed.

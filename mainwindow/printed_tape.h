@@ -2,7 +2,8 @@
 #pragma once
 
 // The tape as another window prints on it: every call goes to the tape box, and what is
-// appended is also handed to the session journal, so a restored tape has it in its place.
+// appended goes through the engine, so the session journal has it in its place and the
+// tape knows which record wrote its lines.
 
 #include "core/controls.h"
 #include "engine/calc_engine.h"
@@ -13,10 +14,7 @@ class PrintedTape : public ForwardingTextBox {
 public:
     PrintedTape(TextBox& tape, CalcEngine& engine) : ForwardingTextBox(tape), engine_(engine) {}
 
-    void append(std::string_view text) override {
-        engine_.journalPrint(text);
-        box_.append(text);
-    }
+    void append(std::string_view text) override { engine_.printOnTape(text); }
 
 private:
     CalcEngine& engine_;

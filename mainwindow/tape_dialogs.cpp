@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/tape_dialogs.h"
 
+#include "mainwindow/correction_dialog.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -63,6 +65,16 @@ std::optional<TapeExportTarget> DesktopTapeDialogs::chooseExportFile(QWidget* pa
     const bool csv = suffix == QLatin1String("csv") ||
                      (suffix != QLatin1String("txt") && dialog.selectedNameFilter() == kCsvFilter);
     return TapeExportTarget{file, csv ? TapeFileFormat::Csv : TapeFileFormat::Text};
+}
+
+std::optional<LineCorrection> DesktopTapeDialogs::askLineCorrection(QWidget* parent,
+                                                                    const LineCorrection& posted,
+                                                                    Dialogs& dialogs) {
+    CorrectionDialog dialog(parent, posted, dialogs);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.answer();
 }
 
 } // namespace tallyrow

@@ -152,6 +152,73 @@
     </message>
 </context>
 <context>
+    <name>CorrectionDialog</name>
+    <message>
+        <source>+  Plus</source>
+        <translation>+  Plus</translation>
+    </message>
+    <message>
+        <source>-  Minus</source>
+        <translation>-  Minus</translation>
+    </message>
+    <message>
+        <source>X  Times</source>
+        <translation>X  Mal</translation>
+    </message>
+    <message>
+        <source>/  Divide</source>
+        <translation>/  Geteilt durch</translation>
+    </message>
+    <message>
+        <source>=  Equals</source>
+        <translation>=  Gleich</translation>
+    </message>
+    <message>
+        <source>*  C Total</source>
+        <translation>*  C Total (Summe)</translation>
+    </message>
+    <message>
+        <source>%  Percent</source>
+        <translation>%  Prozent</translation>
+    </message>
+    <message>
+        <source>S  Square Root</source>
+        <translation>S  Quadratwurzel</translation>
+    </message>
+    <message>
+        <source>M+  Memory Plus</source>
+        <translation>M+  Speicher plus</translation>
+    </message>
+    <message>
+        <source>Correct Line</source>
+        <translation>Zeile korrigieren</translation>
+    </message>
+    <message>
+        <source>&amp;Amount:</source>
+        <translation>&amp;Betrag:</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Taste:</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation>Ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Line</source>
+        <translation>Zeile &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Before</source>
+        <translation>Davor &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>Type the right amount or choose another key, then Change. Insert Before posts the amount and key given before this line.</source>
+        <translation>Geben Sie den richtigen Betrag ein oder wählen Sie eine andere Taste, dann Ändern. Davor einfügen bucht den angegebenen Betrag mit der Taste vor dieser Zeile.</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Tallyrow Help</source>
@@ -363,6 +430,30 @@
     <message>
         <source>The journal ends in the middle of line %1, which was not finished.</source>
         <translation>Das Journal endet mitten in Zeile %1, die nicht fertig geschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>Only a line that an amount and its key posted can be corrected. Choose a line with an amount on it.</source>
+        <translation>Nur eine Zeile, die ein Betrag mit seiner Taste gebucht hat, kann korrigiert werden. Wählen Sie eine Zeile mit einem Betrag.</translation>
+    </message>
+    <message>
+        <source>The tape was changed by typing into it, so its lines no longer match the keys that posted them. Clear the tape to correct lines again.</source>
+        <translation>In den Streifen wurde getippt, daher passen seine Zeilen nicht mehr zu den Tasten, die sie gebucht haben. Löschen Sie den Streifen, um wieder Zeilen zu korrigieren.</translation>
+    </message>
+    <message>
+        <source>The tape was cut or pasted into after this line, so the lines after it cannot be worked out again. Lines posted after the cut or paste can be corrected.</source>
+        <translation>Nach dieser Zeile wurde im Streifen ausgeschnitten oder eingefügt, daher lassen sich die Zeilen danach nicht neu berechnen. Zeilen, die nach dem Ausschneiden oder Einfügen gebucht wurden, können korrigiert werden.</translation>
+    </message>
+    <message>
+        <source>The tape was cut or pasted into after the correction, so it cannot be taken back.</source>
+        <translation>Nach der Korrektur wurde im Streifen ausgeschnitten oder eingefügt, daher kann sie nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>The amount is not a valid number.</source>
+        <translation>Der Betrag ist keine gültige Zahl.</translation>
+    </message>
+    <message>
+        <source>The corrected tape cannot be written to the session journal in %1: after a crash the tape comes back as it was before.</source>
+        <translation>Der korrigierte Streifen kann nicht in das Sitzungsprotokoll in %1 geschrieben werden: nach einem Absturz kommt der Streifen so zurück, wie er vorher war.</translation>
     </message>
 </context>
 <context>
@@ -829,6 +920,14 @@ README in /usr/share/doc/tallyrow</translation>
     <message>
         <source>&amp;Keep Tape Between Runs</source>
         <translation>Streifen zwischen Sitzungen &amp;behalten</translation>
+    </message>
+    <message>
+        <source>Correct &amp;Line...</source>
+        <translation>&amp;Zeile korrigieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Correction</source>
+        <translation>Korrektur &amp;rückgängig</translation>
     </message>
 </context>
 </TS>

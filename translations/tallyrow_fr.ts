@@ -152,6 +152,73 @@
     </message>
 </context>
 <context>
+    <name>CorrectionDialog</name>
+    <message>
+        <source>+  Plus</source>
+        <translation>+  Plus</translation>
+    </message>
+    <message>
+        <source>-  Minus</source>
+        <translation>-  Moins</translation>
+    </message>
+    <message>
+        <source>X  Times</source>
+        <translation>X  Multiplié par</translation>
+    </message>
+    <message>
+        <source>/  Divide</source>
+        <translation>/  Divisé par</translation>
+    </message>
+    <message>
+        <source>=  Equals</source>
+        <translation>=  Égal</translation>
+    </message>
+    <message>
+        <source>*  C Total</source>
+        <translation>*  C Total (total)</translation>
+    </message>
+    <message>
+        <source>%  Percent</source>
+        <translation>%  Pour cent</translation>
+    </message>
+    <message>
+        <source>S  Square Root</source>
+        <translation>S  Racine carrée</translation>
+    </message>
+    <message>
+        <source>M+  Memory Plus</source>
+        <translation>M+  Mémoire plus</translation>
+    </message>
+    <message>
+        <source>Correct Line</source>
+        <translation>Corriger la ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Amount:</source>
+        <translation>&amp;Montant :</translation>
+    </message>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Touche :</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation>Mo&amp;difier</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Line</source>
+        <translation>&amp;Supprimer la ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Before</source>
+        <translation>&amp;Insérer avant</translation>
+    </message>
+    <message>
+        <source>Type the right amount or choose another key, then Change. Insert Before posts the amount and key given before this line.</source>
+        <translation>Tapez le bon montant ou choisissez une autre touche, puis Modifier. Insérer avant enregistre le montant et la touche indiqués avant cette ligne.</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Tallyrow Help</source>
@@ -363,6 +430,30 @@
     <message>
         <source>The journal ends in the middle of line %1, which was not finished.</source>
         <translation>Le journal s&apos;arrête au milieu de la ligne %1, qui n&apos;a pas été terminée.</translation>
+    </message>
+    <message>
+        <source>Only a line that an amount and its key posted can be corrected. Choose a line with an amount on it.</source>
+        <translation>Seule une ligne enregistrée par un montant et sa touche peut être corrigée. Choisissez une ligne portant un montant.</translation>
+    </message>
+    <message>
+        <source>The tape was changed by typing into it, so its lines no longer match the keys that posted them. Clear the tape to correct lines again.</source>
+        <translation>La bande a été modifiée au clavier, ses lignes ne correspondent donc plus aux touches qui les ont enregistrées. Effacez la bande pour corriger de nouveau des lignes.</translation>
+    </message>
+    <message>
+        <source>The tape was cut or pasted into after this line, so the lines after it cannot be worked out again. Lines posted after the cut or paste can be corrected.</source>
+        <translation>La bande a été coupée ou collée après cette ligne, les lignes suivantes ne peuvent donc pas être recalculées. Les lignes enregistrées après la coupe ou le collage peuvent être corrigées.</translation>
+    </message>
+    <message>
+        <source>The tape was cut or pasted into after the correction, so it cannot be taken back.</source>
+        <translation>La bande a été coupée ou collée après la correction, elle ne peut donc pas être annulée.</translation>
+    </message>
+    <message>
+        <source>The amount is not a valid number.</source>
+        <translation>Le montant n&apos;est pas un nombre valide.</translation>
+    </message>
+    <message>
+        <source>The corrected tape cannot be written to the session journal in %1: after a crash the tape comes back as it was before.</source>
+        <translation>La bande corrigée ne peut pas être écrite dans le journal de session dans %1 : après un plantage, la bande revient telle qu’elle était avant.</translation>
     </message>
 </context>
 <context>
@@ -829,6 +920,14 @@ README : /usr/share/doc/tallyrow</translation>
     <message>
         <source>&amp;Keep Tape Between Runs</source>
         <translation>&amp;Garder la bande entre les sessions</translation>
+    </message>
+    <message>
+        <source>Correct &amp;Line...</source>
+        <translation>Corriger la &amp;ligne...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Correction</source>
+        <translation>Annuler la co&amp;rrection</translation>
     </message>
 </context>
 </TS>

@@ -97,6 +97,25 @@ std::optional<TapeExportTarget> RecordingSideEffects::chooseExportFile(QWidget* 
     return target;
 }
 
+std::optional<LineCorrection> RecordingSideEffects::askLineCorrection(QWidget* /*parent*/,
+                                                                      const LineCorrection& posted,
+                                                                      Dialogs& /*dialogs*/) {
+    const std::optional<ScriptedCorrection> scripted = std::exchange(nextCorrection_, std::nullopt);
+    QString answer = QStringLiteral("Cancel");
+    std::optional<LineCorrection> correction;
+    if (scripted) {
+        correction = LineCorrection{scripted->choice, scripted->amount.value_or(posted.amount),
+                                    scripted->key.value_or(posted.key)};
+        answer = scripted->choice == LineCorrectionChoice::Delete   ? QStringLiteral("Delete")
+                 : scripted->choice == LineCorrectionChoice::Insert ? QStringLiteral("Insert")
+                                                                    : QStringLiteral("Change");
+    }
+    record_.messages.push_back(RecordedMessage{
+        QStringLiteral("Correct Line"), QString::fromStdString(posted.amount + " " + posted.key),
+        QStringLiteral("ChangeDeleteInsertCancel"), QString(), answer});
+    return correction;
+}
+
 SideEffectRecord RecordingSideEffects::takeRecord() {
     return std::exchange(record_, SideEffectRecord{});
 }

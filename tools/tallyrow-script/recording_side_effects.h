@@ -21,9 +21,18 @@ namespace tallyrow::script {
 struct RecordedMessage {
     QString title;
     QString text;
-    QString buttons; // "OK", "YesNo"; "PrintCancel", "SaveCancel" for the tape's dialogs
-    QString icon;    // "" or "Question"
-    QString answer;  // "OK", "Yes", "No"; "Print", "Save" or "Cancel"
+    // "OK", "YesNo"; "PrintCancel", "SaveCancel", "ChangeDeleteInsertCancel" for the tape's
+    // dialogs
+    QString buttons;
+    QString icon;   // "" or "Question"
+    QString answer; // "OK", "Yes", "No"; "Print", "Save", "Change", "Delete", "Insert", "Cancel"
+};
+
+// A script's answer to the Correct Line dialog: what it leaves out stays as posted.
+struct ScriptedCorrection {
+    LineCorrectionChoice choice = LineCorrectionChoice::Change;
+    std::optional<std::string> amount;
+    std::optional<std::string> key;
 };
 
 struct StartedProgram {
@@ -68,6 +77,10 @@ public:
     TapePrintOutcome printTape(QWidget* parent, const TapePrintJob& job) override;
     // Recorded as a dialog titled "Export Tape" whose text is the file answered.
     std::optional<TapeExportTarget> chooseExportFile(QWidget* parent) override;
+    // Recorded as a dialog titled "Correct Line" whose text is the posted amount and key;
+    // answered as the script said, or cancelled.
+    std::optional<LineCorrection> askLineCorrection(QWidget* parent, const LineCorrection& posted,
+                                                    Dialogs& dialogs) override;
 
     // The answer to the next message box that asks Yes or No; after it, Yes again.
     void setNextAnswer(MessageAnswer answer) { nextAnswer_ = answer; }
@@ -77,6 +90,10 @@ public:
     void setNextPrint(std::optional<QString> file) { nextPrint_ = std::move(file); }
     // What the next export dialog returns (nothing: Cancel); after it, Cancel again.
     void setNextExport(std::optional<TapeExportTarget> target) { nextExport_ = std::move(target); }
+    // The answer to the next Correct Line dialog (nothing: Cancel); after it, Cancel again.
+    void setNextCorrection(std::optional<ScriptedCorrection> answer) {
+        nextCorrection_ = std::move(answer);
+    }
 
     // Hands over what was recorded and starts a fresh record.
     SideEffectRecord takeRecord();
@@ -87,6 +104,7 @@ private:
     std::optional<Color> nextColor_;
     std::optional<QString> nextPrint_;
     std::optional<TapeExportTarget> nextExport_;
+    std::optional<ScriptedCorrection> nextCorrection_;
     TapePrintSupport printSupport_;
 };
 

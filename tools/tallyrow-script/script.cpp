@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/tallyrow-script/script.h"
 
+#include "engine/tape_correction.h"
+
 #include <QList>
 #include <QStringDecoder>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -33,6 +36,7 @@ constexpr std::array kStepWords{
     StepWord{"restart", StepKind::Restart},   StepWord{"dump", StepKind::Dump},
     StepWord{"print", StepKind::Print},       StepWord{"export", StepKind::Export},
     StepWord{"crash", StepKind::Crash},       StepWord{"journal", StepKind::Journal},
+    StepWord{"line", StepKind::Line},         StepWord{"correct", StepKind::Correct},
 };
 
 struct NamedKey {
@@ -121,6 +125,46 @@ QString nameOf(const QString& word, const QString& argument, bool hasArgument) {
         throw LineError{QStringLiteral("%1 needs one name").arg(word)};
     }
     return argument;
+}
+
+std::string postingKeyOf(const QString& name) {
+    const std::string key = name.toStdString();
+    if (!isPostingKey(key)) {
+        QStringList keys;
+        for (const std::string_view known : kPostingKeys) {
+            keys.append(QString::fromUtf8(known.data(), static_cast<qsizetype>(known.size())));
+        }
+        throw LineError{QStringLiteral("\"%1\" is not a posting key (%2)")
+                            .arg(name, keys.join(QStringLiteral(", ")))};
+    }
+    return key;
+}
+
+// correct amount TEXT | key NAME | delete | insert AMOUNT KEY | cancel
+std::optional<ScriptedCorrection> correctionOf(const QString& argument) {
+    const qsizetype wordEnd = argument.indexOf(QLatin1Char(' '));
+    const QString word = wordEnd < 0 ? argument : argument.left(wordEnd);
+    const QString rest = wordEnd < 0 ? QString() : argument.mid(wordEnd + 1);
+    if (word == QLatin1String("cancel") && wordEnd < 0) {
+        return std::nullopt;
+    }
+    if (word == QLatin1String("delete") && wordEnd < 0) {
+        return ScriptedCorrection{LineCorrectionChoice::Delete, std::nullopt, std::nullopt};
+    }
+    if (word == QLatin1String("amount") && !rest.isEmpty()) {
+        return ScriptedCorrection{LineCorrectionChoice::Change, rest.toStdString(), std::nullopt};
+    }
+    if (word == QLatin1String("key") && !rest.isEmpty()) {
+        return ScriptedCorrection{LineCorrectionChoice::Change, std::nullopt, postingKeyOf(rest)};
+    }
+    if (word == QLatin1String("insert")) {
+        const auto [amount, key] = twoParts(rest, QStringLiteral("correct insert AMOUNT KEY"));
+        return ScriptedCorrection{LineCorrectionChoice::Insert, amount.toStdString(),
+                                  postingKeyOf(key)};
+    }
+    throw LineError{QStringLiteral("correct needs amount TEXT, key NAME, delete, insert AMOUNT "
+                                   "KEY or cancel, not \"%1\"")
+                        .arg(argument)};
 }
 
 std::optional<Color> colorOf(const QString& argument) {
@@ -257,6 +301,13 @@ Step parseStep(const QString& line) {
             file, format == QLatin1String("csv") ? TapeFileFormat::Csv : TapeFileFormat::Text};
         break;
     }
+    case StepKind::Line:
+        step.first = integerOf(argument, QStringLiteral("the tape line"), 0,
+                               std::numeric_limits<int>::max());
+        break;
+    case StepKind::Correct:
+        step.correction = correctionOf(argument);
+        break;
     case StepKind::Resize: {
         const auto [width, height] = twoParts(argument, QStringLiteral("resize W H"));
         step.first = integerOf(width, QStringLiteral("the width"), 0, kLargestSize);

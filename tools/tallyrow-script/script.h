@@ -6,6 +6,7 @@
 
 #include "core/controls.h"
 #include "mainwindow/tape_dialogs.h"
+#include "tools/tallyrow-script/recording_side_effects.h"
 
 #include <QByteArray>
 #include <QString>
@@ -40,6 +41,8 @@ enum class StepKind {
     Dump,
     Print,
     Export,
+    Line,
+    Correct,
 };
 
 // One key of the keyboard with the modifiers held down with it.
@@ -55,7 +58,7 @@ struct Step {
     QString name;
     // What is typed, set or put on the clipboard.
     QString text;
-    // caret N; select START LENGTH; resize W H; move L T.
+    // caret N; select START LENGTH; resize W H; move L T; line N.
     int first = 0;
     int second = 0;
     KeyStroke keyStroke;
@@ -66,6 +69,8 @@ struct Step {
     std::optional<QString> printFile;
     // export: the file and format the export dialog is answered with, or nothing for cancel.
     std::optional<TapeExportTarget> exportTarget;
+    // correct: the answer to the Correct Line dialog, or nothing for cancel.
+    std::optional<ScriptedCorrection> correction;
 };
 
 // A line the parser refused, and why.

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/tallyrow-script/step_runner.h"
 
+#include "mainwindow/frmCalc.h"
+
 #include "tools/tallyrow-script/snapshot.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QJsonDocument>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -184,6 +187,12 @@ void StepRunner::runStep(const Step& step) {
     case StepKind::Export:
         session_.sideEffects().setNextExport(step.exportTarget);
         break;
+    case StepKind::Correct:
+        session_.sideEffects().setNextCorrection(step.correction);
+        break;
+    case StepKind::Line:
+        chooseTapeLine(step.first);
+        break;
     case StepKind::Window:
         openWindow(step.name);
         current_ = step.name;
@@ -308,6 +317,21 @@ void StepRunner::click(const QString& name, bool twice) {
     QTest::mouseClick(&where, Qt::LeftButton);
     QTest::mouseDClick(&where, Qt::LeftButton);
     QTest::mouseRelease(&where, Qt::LeftButton);
+}
+
+// A click on line N of the main window's tape (line 0 its header): the tape takes the focus
+// and its caret goes to the start of the line, the last one for a click below them all.
+void StepRunner::chooseTapeLine(int line) {
+    const std::unique_ptr<WindowDriver> window = openWindow(QStringLiteral("frmCalc"));
+    auto* calc = dynamic_cast<frmCalc*>(&window->widget());
+    QWidget& tape = control(*window, QStringLiteral("txtTape"));
+    if (calc == nullptr || !isShown(*window, tape) || blockedByModal(window->widget())) {
+        return;
+    }
+    ProgramSession::activate(window->widget());
+    tape.setFocus(Qt::MouseFocusReason);
+    const int lines = static_cast<QPlainTextEdit&>(tape).document()->blockCount();
+    calc->chooseTapeLine(std::min(line, lines - 1));
 }
 
 // Menu commands are the main window's.

@@ -47,6 +47,7 @@ private:
     void click(const QString& name, bool twice);
     void chooseMenuItem(const QString& name);
     void focus(const QString& name);
+    void chooseTapeLine(int line);
     void setText(const QString& name, const QString& text);
 };
 

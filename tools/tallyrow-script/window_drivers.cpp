@@ -6,6 +6,7 @@
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/frmCalc.h"
 
+#include <QJsonArray>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -54,11 +55,21 @@ public:
             {QStringLiteral("mblnNewCalc"), e.mblnNewCalc},
             {QStringLiteral("mblnTempCalc"), e.mblnTempCalc},
             {QStringLiteral("mblnPointKeyed"), e.mblnPointKeyed},
+            {QStringLiteral("chosenLine"), window_.chosenTapeLine()},
+            {QStringLiteral("markedLines"), markedLines()},
         };
     }
 
 private:
     frmCalc& window_;
+
+    QJsonArray markedLines() const {
+        QJsonArray lines;
+        for (const int line : window_.markedTapeLines()) {
+            lines.append(line);
+        }
+        return lines;
+    }
 };
 
 // The financial calculator: fixed in size, with its configuration and timing as its state.

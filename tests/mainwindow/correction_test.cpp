@@ -1,0 +1,414 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Correcting a posted line through the real main window on the offscreen platform: each
+// correction leaves the window, and the journal a restart restores, as the corrected session
+// typed fresh would; undo takes corrections back; what cannot be corrected says why.
+
+#include "core/program_state.h"
+#include "mainwindow/correction_dialog.h"
+#include "mainwindow/frmCalc.h"
+#include "mainwindow/tape_dialogs.h"
+#include "testing/memory_calc_window.h"
+#include "testing/memory_controls.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <set>
+#include <sstream>
+
+namespace tallyrow {
+namespace {
+
+// Answers the Correct Line dialog from a list, as the user would; nothing left: Cancel.
+class AnsweredTapeDialogs : public TapeDialogs {
+public:
+    TapePrintOutcome printTape(QWidget* /*parent*/, const TapePrintJob& /*job*/) override {
+        return {};
+    }
+    std::optional<TapeExportTarget> chooseExportFile(QWidget* /*parent*/) override { return {}; }
+    std::optional<LineCorrection> askLineCorrection(QWidget* /*parent*/,
+                                                    const LineCorrection& posted,
+                                                    Dialogs& /*dialogs*/) override {
+        asked.push_back(posted);
+        if (answers.empty()) {
+            return std::nullopt;
+        }
+        LineCorrection answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<LineCorrection> answers;
+    std::vector<LineCorrection> asked;
+};
+
+// One running main window over settings and a journal folder of its own.
+struct RunningWindow {
+    QTemporaryDir ownSettings;
+    QString settingsFolder;
+    QString journalFolder;
+    std::unique_ptr<SettingsStore> store;
+    MemoryDialogs dialogs;
+    QtClipboard clipboard;
+    ProgramState state;
+    AnsweredTapeDialogs tapeDialogs;
+    std::unique_ptr<frmCalc> window;
+
+    explicit RunningWindow(QString journal = {}, QString settings = {})
+        : settingsFolder(settings.isEmpty() ? ownSettings.path() : std::move(settings)),
+          journalFolder(std::move(journal)) {}
+
+    void start(int mode) {
+        store = std::make_unique<SettingsStore>(settingsFolder, QStringLiteral("tallyrow"));
+        CalcServices services{*store, dialogs, clipboard, state};
+        services.tapeDialogs = &tapeDialogs;
+        services.journalFolder = journalFolder;
+        window = std::make_unique<frmCalc>(services);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        if (mode >= 0) {
+            menu(mode == 0 ? "mnuWinMode(0)" : "mnuWinMode(1)");
+        }
+    }
+    QAction* item(const char* name) { return window->findChild<QAction*>(name); }
+    void menu(const char* name) { item(name)->trigger(); }
+    void type(const char* keys) { QTest::keyClicks(window->findChild<QWidget*>("txtEntry"), keys); }
+    std::string tape() { return window->textBoxNamed(QStringLiteral("txtTape"))->text(); }
+    // The first line that reads TEXT but for its trailing blanks.
+    int lineReading(const std::string& text) {
+        std::istringstream lines(tape());
+        std::string line;
+        for (int number = 0; std::getline(lines, line); ++number) {
+            line = line.substr(0, line.find_last_not_of(" \r") + 1);
+            if (line == text) {
+                return number;
+            }
+        }
+        ADD_FAILURE() << "no line \"" << text << "\" on\n" << tape();
+        return 0;
+    }
+    void correct(const std::string& line, LineCorrection answer) {
+        window->chooseTapeLine(lineReading(line));
+        tapeDialogs.answers.push_back(std::move(answer));
+        menu("mnuEditCorrectLine");
+    }
+    // Everything the session shapes, as one text, so that a difference shows by name.
+    std::string session() {
+        const CalcState& e = window->engine().calcState();
+        std::ostringstream out;
+        out.precision(17);
+        out << "tape=" << tape() << "\ntotal=" << e.mdblTotal << "\nmemory=" << e.mdblMemory
+            << "\nlastPosted=" << e.mdblLastPosted
+            << "\ntapeMark=" << static_cast<int>(e.mstrTapeMark)
+            << "\noperator=" << static_cast<int>(e.mstrOperator)
+            << "\npendingOp=" << static_cast<int>(e.mstrPendingOp) << "\nmode=" << e.mintMode
+            << "\ntempCalc=" << e.mblnTempCalc << "\nnewCalc=" << e.mblnNewCalc
+            << "\nentry=" << window->textBoxNamed(QStringLiteral("txtEntry"))->text()
+            << "\nentryUsed=" << e.mblnEntryUsed << "\nentryPosted=" << e.mblnEntryPosted
+            << "\npointKeyed=" << e.mblnPointKeyed << "\nmodes=" << item("mnuWinModes")->isEnabled()
+            << item("mnuWinModes")->text().toStdString() << "\n";
+        return out.str();
+    }
+};
+
+std::string typedFresh(int mode, const char* keys) {
+    RunningWindow fresh;
+    fresh.start(mode);
+    fresh.type(keys);
+    return fresh.session();
+}
+
+// The tape the journal file gives when a fresh engine replays it.
+std::string journaledTape(const QString& folder) {
+    QFile file(QDir(folder).filePath(QStringLiteral("session.journal")));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return "(no journal)";
+    }
+    const QByteArray bytes = file.readAll();
+    const JournalReading reading =
+        readJournal(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    EXPECT_EQ(reading.damage, "");
+    MemoryCalcWindow replayed(0);
+    replayed.engine().replayJournal(reading.records);
+    return replayed.tape();
+}
+
+struct CorrectionRow {
+    const char* name;
+    int mode;
+    const char* session;
+    const char* line;
+    LineCorrection answer;
+    const char* typedFresh;
+    // A line the corrected tape shows.
+    const char* shows = "";
+};
+
+void PrintTo(const CorrectionRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class WindowCorrection : public ::testing::TestWithParam<CorrectionRow> {};
+
+TEST_P(WindowCorrection, LeavesTheSessionTypedFreshAndItsJournal) {
+    const CorrectionRow& row = GetParam();
+    QTemporaryDir journal;
+    RunningWindow live(journal.path());
+    live.start(row.mode);
+    live.type(row.session);
+    live.correct(row.line, row.answer);
+
+    EXPECT_EQ(live.session(), typedFresh(row.mode, row.typedFresh));
+    EXPECT_NE(live.tape().find(row.shows), std::string::npos) << live.tape();
+    EXPECT_EQ(journaledTape(journal.path()), live.tape());
+    EXPECT_TRUE(live.item("mnuEditUndoCorrection")->isEnabled());
+    if (row.answer.choice != LineCorrectionChoice::Delete) {
+        const std::vector<int> marked = live.window->markedTapeLines();
+        EXPECT_NE(std::find(marked.begin(), marked.end(), live.window->chosenTapeLine()),
+                  marked.end());
+    }
+    // The window goes on from the corrected session as the fresh one does.
+    live.type("4+");
+    EXPECT_EQ(live.session(), typedFresh(row.mode, (std::string(row.typedFresh) + "4+").c_str()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WindowCorrection,
+    ::testing::Values(
+        CorrectionRow{"Amount",
+                      0,
+                      "12+30+5+=",
+                      "30.00 +",
+                      {LineCorrectionChoice::Change, "3.5", "plus"},
+                      "12+3.5+5+="},
+        CorrectionRow{"Key",
+                      0,
+                      "12+30+5+=",
+                      "30.00 +",
+                      {LineCorrectionChoice::Change, "30", "minus"},
+                      "12+30-5+="},
+        CorrectionRow{"AmountAndKey",
+                      0,
+                      "12+30+5+=",
+                      "30.00 +",
+                      {LineCorrectionChoice::Change, "4", "minus"},
+                      "12+4-5+="},
+        CorrectionRow{
+            "Delete", 0, "12+30+5+=", "30.00 +", {LineCorrectionChoice::Delete, "", ""}, "12+5+="},
+        CorrectionRow{"InsertBefore",
+                      0,
+                      "12+30+5+=",
+                      "30.00 +",
+                      {LineCorrectionChoice::Insert, "7", "minus"},
+                      "12+7-30+5+="},
+        CorrectionRow{"LaterDivisionByZero",
+                      1,
+                      "8/2=5+3=",
+                      "2.00 /",
+                      {LineCorrectionChoice::Change, "0", "divide"},
+                      "8/0=5+3=",
+                      "\r\nError: divide by zero.\r\n"}),
+    [](const ::testing::TestParamInfo<CorrectionRow>& row) { return row.param.name; });
+
+TEST(WindowCorrectionUndo, TakesCorrectionsBackLastFirstKeepingLaterPostings) {
+    RunningWindow live;
+    live.start(0);
+    live.type("12+30+5+");
+    live.correct("30.00 +", {LineCorrectionChoice::Change, "3", "plus"});
+    live.correct("5.00 +", {LineCorrectionChoice::Change, "5", "minus"});
+    live.type("1+");
+    live.menu("mnuEditUndoCorrection");
+    EXPECT_EQ(live.session(), typedFresh(0, "12+3+5+1+"));
+    EXPECT_TRUE(live.item("mnuEditUndoCorrection")->isEnabled());
+    live.menu("mnuEditUndoCorrection");
+    EXPECT_EQ(live.session(), typedFresh(0, "12+30+5+1+"));
+    EXPECT_FALSE(live.item("mnuEditUndoCorrection")->isEnabled());
+    EXPECT_TRUE(live.window->markedTapeLines().empty());
+}
+
+TEST(WindowCorrectionMarks, SurvivePostingAndGoWithTheTape) {
+    RunningWindow live;
+    live.start(0);
+    live.type("12+30+5+");
+    live.correct("12.00 +", {LineCorrectionChoice::Change, "2", "plus"});
+    const std::vector<int> marked = live.window->markedTapeLines();
+    EXPECT_EQ(marked, std::vector<int>{1});
+    live.type("6+7+");
+    EXPECT_EQ(live.window->markedTapeLines(), marked);
+    // The marks are the screen's: what is copied is the tape's text alone.
+    live.menu("mnuEditCopyTape");
+    EXPECT_EQ(live.clipboard.text(), live.tape());
+    QTest::mouseClick(live.window->findChild<QWidget*>("cmdClearTape"), Qt::LeftButton);
+    EXPECT_TRUE(live.window->markedTapeLines().empty());
+    EXPECT_FALSE(live.item("mnuEditUndoCorrection")->isEnabled());
+}
+
+TEST(WindowCorrectionRestart, KeptTapeComesBackCorrected) {
+    QTemporaryDir journal;
+    QTemporaryDir settings;
+    std::string corrected;
+    {
+        RunningWindow live(journal.path(), settings.path());
+        live.start(0);
+        live.menu("mnuWinKeepTape");
+        live.type("12+30+5+");
+        live.correct("30.00 +", {LineCorrectionChoice::Change, "3.5", "plus"});
+        corrected = live.session();
+        live.window->close();
+    }
+    RunningWindow next(journal.path(), settings.path());
+    next.start(-1);
+    EXPECT_EQ(next.session(), corrected);
+    EXPECT_TRUE(next.dialogs.messages.empty());
+    EXPECT_FALSE(next.item("mnuEditUndoCorrection")->isEnabled());
+}
+
+TEST(WindowCorrectionRestart, InterruptedSessionRestoresCorrected) {
+    QTemporaryDir journal;
+    std::string corrected;
+    {
+        RunningWindow live(journal.path());
+        live.start(0);
+        live.type("12+30+5+");
+        live.correct("5.00 +", {LineCorrectionChoice::Insert, "9", "minus"});
+        corrected = live.session();
+        // Dropped without its shutdown, as a killed program is.
+    }
+    RunningWindow next(journal.path());
+    next.dialogs.answers.push_back(MessageAnswer::Yes);
+    next.start(-1);
+    EXPECT_EQ(next.session(), corrected);
+}
+
+struct RefusalRow {
+    const char* name;
+    const char* line;
+    std::function<void(RunningWindow&)> before;
+    const char* message;
+};
+
+void PrintTo(const RefusalRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class WindowCorrectionRefused : public ::testing::TestWithParam<RefusalRow> {};
+
+TEST_P(WindowCorrectionRefused, SaysWhyAndLeavesTheTape) {
+    const RefusalRow& row = GetParam();
+    RunningWindow live;
+    live.start(1);
+    live.type("8/0=12+30+");
+    if (row.before) {
+        row.before(live);
+    }
+    const std::string before = live.session();
+    live.dialogs.messages.clear();
+    live.window->chooseTapeLine(live.lineReading(row.line));
+    live.tapeDialogs.answers.push_back({LineCorrectionChoice::Change, "1", "plus"});
+    live.menu("mnuEditCorrectLine");
+    EXPECT_EQ(live.session(), before);
+    EXPECT_TRUE(live.tapeDialogs.asked.empty());
+    ASSERT_EQ(live.dialogs.messages.size(), 1U);
+    EXPECT_EQ(live.dialogs.messages[0].text.substr(0, std::string(row.message).size()),
+              row.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WindowCorrectionRefused,
+    ::testing::Values(
+        RefusalRow{"Header", "Top", {}, "Only a line that an amount and its key posted"},
+        RefusalRow{"ErrorLine", "Error: divide by zero.", {}, "Only a line that an amount"},
+        RefusalRow{"TypedIntoTheTape", "12.00",
+                   [](RunningWindow& w) {
+                       QWidget* tape = w.window->findChild<QWidget*>("txtTape");
+                       tape->setFocus();
+                       QTest::keyClicks(tape, "x");
+                   },
+                   "The tape was changed by typing into it"},
+        RefusalRow{"CutAfterTheLine", "12.00",
+                   [](RunningWindow& w) {
+                       TextBox* tape = w.window->textBoxNamed(QStringLiteral("txtTape"));
+                       tape->setFocus();
+                       tape->setSelStart(tape->length() - 3);
+                       tape->setSelLength(3);
+                       w.menu("mnuEditCut");
+                   },
+                   "The tape was cut or pasted into after this line"}),
+    [](const ::testing::TestParamInfo<RefusalRow>& row) { return row.param.name; });
+
+// The dialog itself, as the keyboard works it: a bad amount is refused with the program's
+// message and the dialog stays; Enter changes, Escape cancels.
+TEST(CorrectionDialogKeys, RefusesABadAmountAndTakesTheRightOne) {
+    MemoryDialogs dialogs;
+    CorrectionDialog dialog(nullptr, {LineCorrectionChoice::Change, "30", "plus"}, dialogs);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* amount = dialog.findChild<QLineEdit*>("txtCorrectAmount");
+    EXPECT_EQ(amount->text(), QStringLiteral("30"));
+    QTest::keyClicks(amount, "3..5");
+    QTest::keyClick(amount, Qt::Key_Return);
+    ASSERT_EQ(dialogs.messages.size(), 1U);
+    EXPECT_EQ(dialogs.messages[0].text, kBadAmountMessage);
+    EXPECT_TRUE(dialog.isVisible());
+    amount->selectAll();
+    QTest::keyClicks(amount, "3.5");
+    auto* key = dialog.findChild<QComboBox*>("cboCorrectKey");
+    key->setFocus();
+    QTest::keyClick(key, Qt::Key_Down);
+    QTest::keyClick(key, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    ASSERT_TRUE(dialog.answer().has_value());
+    EXPECT_EQ(dialog.answer()->choice, LineCorrectionChoice::Change);
+    EXPECT_EQ(dialog.answer()->amount, "3.5");
+    EXPECT_EQ(dialog.answer()->key, "minus");
+}
+
+TEST(CorrectionDialogKeys, EscapeCancels) {
+    MemoryDialogs dialogs;
+    CorrectionDialog dialog(nullptr, {LineCorrectionChoice::Change, "30", "plus"}, dialogs);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.answer().has_value());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+// Every choice of the dialog has an access key of its own.
+TEST(CorrectionDialogKeys, AccessKeysAreDistinct) {
+    MemoryDialogs dialogs;
+    CorrectionDialog dialog(nullptr, {LineCorrectionChoice::Change, "30", "plus"}, dialogs);
+    std::set<QString> keys;
+    int labelled = 0;
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->objectName() != QLatin1String("cmdCorrectCancel")) {
+            ++labelled;
+            keys.insert(QKeySequence::mnemonic(button->text()).toString());
+        }
+    }
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->buddy() != nullptr) {
+            ++labelled;
+            keys.insert(QKeySequence::mnemonic(label->text()).toString());
+        }
+    }
+    EXPECT_EQ(labelled, 5);
+    EXPECT_EQ(keys.size(), 5U);
+    EXPECT_EQ(keys.count(QString()), 0U);
+}
+
+} // namespace
+} // namespace tallyrow
