@@ -31,7 +31,6 @@ frmCalc::frmCalc(CalcServices services, QWidget* parent)
 
     entryBox_ = std::make_unique<QtLineEditBox>(txtEntry, focus_);
     tapeBox_ = std::make_unique<QtTapeBox>(txtTape, focus_);
-    watchedTape_ = std::make_unique<WatchedTape>(*tapeBox_);
     decBox_ = std::make_unique<QtLineEditBox>(txtDec, focus_);
     shiftToggle_ = std::make_unique<QtToggleButton>(chkShiftDec, clickHandler("chkShiftDec"));
     floatingToggle_ =
@@ -51,22 +50,46 @@ frmCalc::frmCalc(CalcServices services, QWidget* parent)
     squareRootButton_ = std::make_unique<QtButton>(key(QStringLiteral("cmdSquareRoot")), focus_);
     caption_ = std::make_unique<QtWindowCaption>(this);
     keyboard_ = std::make_unique<QtKeyboard>(focus_);
+
+    HeldFocus& heldFocus = held_.focus;
+    held_.entry = std::make_unique<HeldTextBox>(*entryBox_, heldFocus);
+    held_.dec = std::make_unique<HeldTextBox>(*decBox_, heldFocus);
+    watchedTape_ = std::make_unique<WatchedTape>(*tapeBox_, heldFocus);
+    const auto heldToggle = [this](QtToggleButton& toggle, QPushButton* button,
+                                   std::string_view name) {
+        return std::make_unique<HeldToggle>(
+            toggle, [button](int value) { button->setChecked(value == 1); }, clickHandler(name));
+    };
+    held_.shift = heldToggle(*shiftToggle_, chkShiftDec, "chkShiftDec");
+    held_.floating = heldToggle(*floatingToggle_, chkFloatingDec, "chkFloatingDec");
+    held_.tapeOff = heldToggle(*tapeOffToggle_, chkTapeOff, "chkTapeOff");
+    held_.floatingItem = std::make_unique<HeldMenuItem>(*floatingItem_);
+    held_.stationaryItem = std::make_unique<HeldMenuItem>(*stationaryItem_);
+    held_.tapeOffItem = std::make_unique<HeldMenuItem>(*tapeOffItem_);
+    held_.padTapeItem = std::make_unique<HeldMenuItem>(*padTapeItem_);
+    held_.modesItem = std::make_unique<HeldMenuItem>(*modesItem_);
+    for (std::size_t index = 0; index < modeItems_.size(); ++index) {
+        held_.modeItems[index] = std::make_unique<HeldMenuItem>(*modeItems_[index]);
+    }
+    held_.memPlus = std::make_unique<HeldButton>(*memPlusButton_, heldFocus);
+    held_.squareRoot = std::make_unique<HeldButton>(*squareRootButton_, heldFocus);
+    held_.caption = std::make_unique<HeldCaption>(*caption_);
     engine_ = std::make_unique<CalcEngine>(
-        CalcControls{.txtEntry = *entryBox_,
+        CalcControls{.txtEntry = *held_.entry,
                      .txtTape = *watchedTape_,
-                     .txtDec = *decBox_,
-                     .chkFloatingDec = *floatingToggle_,
-                     .chkShiftDec = *shiftToggle_,
-                     .chkTapeOff = *tapeOffToggle_,
-                     .mnuEditFloatingDecimal = *floatingItem_,
-                     .mnuEditStationaryDecimal = *stationaryItem_,
-                     .mnuWinTapeOff = *tapeOffItem_,
-                     .mnuWinPadTape = *padTapeItem_,
-                     .mnuWinModes = *modesItem_,
-                     .mnuWinMode = {modeItems_[0].get(), modeItems_[1].get()},
-                     .cmdMemPlus = *memPlusButton_,
-                     .cmdSquareRoot = *squareRootButton_,
-                     .caption = *caption_,
+                     .txtDec = *held_.dec,
+                     .chkFloatingDec = *held_.floating,
+                     .chkShiftDec = *held_.shift,
+                     .chkTapeOff = *held_.tapeOff,
+                     .mnuEditFloatingDecimal = *held_.floatingItem,
+                     .mnuEditStationaryDecimal = *held_.stationaryItem,
+                     .mnuWinTapeOff = *held_.tapeOffItem,
+                     .mnuWinPadTape = *held_.padTapeItem,
+                     .mnuWinModes = *held_.modesItem,
+                     .mnuWinMode = {held_.modeItems[0].get(), held_.modeItems[1].get()},
+                     .cmdMemPlus = *held_.memPlus,
+                     .cmdSquareRoot = *held_.squareRoot,
+                     .caption = *held_.caption,
                      .dialogs = services_.dialogs,
                      .clipboard = services_.clipboard,
                      .keyboard = *keyboard_},
@@ -78,6 +101,43 @@ frmCalc::frmCalc(CalcServices services, QWidget* parent)
 }
 
 frmCalc::~frmCalc() = default;
+
+void frmCalc::holdControls() {
+    held_.focus.current = nullptr;
+    held_.entry->hold();
+    held_.dec->hold();
+    watchedTape_->hold();
+    for (HeldToggle* toggle : {held_.shift.get(), held_.floating.get(), held_.tapeOff.get()}) {
+        toggle->hold();
+    }
+    for (HeldMenuItem* item :
+         {held_.floatingItem.get(), held_.stationaryItem.get(), held_.tapeOffItem.get(),
+          held_.padTapeItem.get(), held_.modesItem.get(), held_.modeItems[0].get(),
+          held_.modeItems[1].get()}) {
+        item->hold();
+    }
+    held_.memPlus->hold();
+    held_.squareRoot->hold();
+    held_.caption->hold();
+}
+
+void frmCalc::releaseControls() {
+    held_.entry->release();
+    held_.dec->release();
+    watchedTape_->release();
+    for (HeldToggle* toggle : {held_.shift.get(), held_.floating.get(), held_.tapeOff.get()}) {
+        toggle->release();
+    }
+    for (HeldMenuItem* item :
+         {held_.floatingItem.get(), held_.stationaryItem.get(), held_.tapeOffItem.get(),
+          held_.padTapeItem.get(), held_.modesItem.get(), held_.modeItems[0].get(),
+          held_.modeItems[1].get()}) {
+        item->release();
+    }
+    held_.memPlus->release();
+    held_.squareRoot->release();
+    held_.caption->release();
+}
 
 std::function<void()> frmCalc::clickHandler(std::string_view control) {
     return [this, run = handlersOf(handlers_, control).click] { run(*engine_); };

@@ -172,7 +172,21 @@ private:
     // The engine's view of the controls.
     std::unique_ptr<QtLineEditBox> entryBox_;
     std::unique_ptr<QtTapeBox> tapeBox_;
+    // The engine works the controls through these, so that a replay can hold them.
+    struct HeldControls {
+        HeldFocus focus;
+        std::unique_ptr<HeldTextBox> entry, dec;
+        std::unique_ptr<HeldToggle> shift, floating, tapeOff;
+        std::unique_ptr<HeldMenuItem> floatingItem, stationaryItem, tapeOffItem, padTapeItem,
+            modesItem;
+        std::array<std::unique_ptr<HeldMenuItem>, 2> modeItems;
+        std::unique_ptr<HeldButton> memPlus, squareRoot;
+        std::unique_ptr<HeldCaption> caption;
+    };
+    HeldControls held_;
     std::unique_ptr<WatchedTape> watchedTape_;
+    void holdControls();
+    void releaseControls();
     std::unique_ptr<QtLineEditBox> decBox_;
     std::unique_ptr<QtToggleButton> shiftToggle_;
     std::unique_ptr<QtToggleButton> floatingToggle_;

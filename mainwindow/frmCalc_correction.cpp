@@ -233,7 +233,7 @@ void frmCalc::applyCorrection(std::size_t record, const LineCorrection& answer, 
         correction.kind = CorrectionKind::Insert;
         break;
     }
-    const std::string tapeBefore = watchedTape_->text();
+    const std::string tapeBefore = tapeBox_->text();
     const std::vector<std::size_t> linesBefore = engine_->tapeLineRecords();
     replaySession(before, correction);
     before[record].name = postedKey;
@@ -289,9 +289,9 @@ void frmCalc::replaySession(const std::vector<JournalRecord>& session,
     showChosen_ = false;
     records_.setReplaying(true);
     engine_->forgetSession();
-    watchedTape_->hold();
+    holdControls();
     engine_->replayCorrected(session, correction);
-    watchedTape_->release();
+    releaseControls();
     records_.setReplaying(false);
     tapeDiverged_ = false;
     rewriteJournal();

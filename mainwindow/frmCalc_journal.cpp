@@ -79,7 +79,11 @@ void frmCalc::startJournal() {
 
 void frmCalc::restoreJournal(const JournalReading& reading) {
     forgetCorrections();
+    // The controls are given their final state once, not key by key.
+    holdControls();
     engine_->replayJournal(reading.records);
+    releaseControls();
+    watchedTape_->dropHeld();
     if (!reading.damage.empty()) {
         services_.dialogs.messageBox(damagedMessage(reading.damage), kAppTitle);
     }
