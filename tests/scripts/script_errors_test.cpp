@@ -90,6 +90,12 @@ const BadScript kBadScripts[] = {
     {"ResizeHuge", "resize 99999999 5\n", "line 1: the width must lie between 0 and 60000", 1, 0,
      ""},
     {"MoveFraction", "move 1.5 2\n", "line 1: the left edge must be a whole number", 1, 0, ""},
+    {"LineNotANumber", "line two\n", "line 1: the tape line must be a whole number", 1, 0, ""},
+    {"CorrectWithoutAnswer", "correct\n", "line 1: correct needs amount TEXT, key NAME", 1, 0, ""},
+    {"CorrectUnknownKey", "correct key plu\n", "line 1: \"plu\" is not a posting key", 1, 0, ""},
+    {"CorrectInsertOnePart", "correct insert 7\n", "line 1: expected correct insert AMOUNT KEY", 1,
+     0, ""},
+    {"CorrectDeleteWithMore", "correct delete 3\n", "line 1: correct needs amount TEXT", 1, 0, ""},
     {"LineNumbersCountBlanksAndComments", "# first\n\ntype 4\n\nbogus\n",
      "line 5: unknown step \"bogus\"", 1, 3, "4"},
 };
