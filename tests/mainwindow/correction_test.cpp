@@ -85,6 +85,7 @@ struct RunningWindow {
     }
     QAction* item(const char* name) { return window->findChild<QAction*>(name); }
     void menu(const char* name) { item(name)->trigger(); }
+    void type(const std::string& keys) { type(keys.c_str()); }
     void type(const char* keys) { QTest::keyClicks(window->findChild<QWidget*>("txtEntry"), keys); }
     std::string tape() { return window->textBoxNamed(QStringLiteral("txtTape"))->text(); }
     // The first line that reads TEXT but for its trailing blanks.
@@ -118,16 +119,34 @@ struct RunningWindow {
             << "\ntempCalc=" << e.mblnTempCalc << "\nnewCalc=" << e.mblnNewCalc
             << "\nentry=" << window->textBoxNamed(QStringLiteral("txtEntry"))->text()
             << "\nentryUsed=" << e.mblnEntryUsed << "\nentryPosted=" << e.mblnEntryPosted
-            << "\npointKeyed=" << e.mblnPointKeyed << "\nmodes=" << item("mnuWinModes")->isEnabled()
+            << "\npointKeyed=" << e.mblnPointKeyed
+            << "\nfloating=" << item("mnuEditFloatingDecimal")->isChecked()
+            << static_cast<QPushButton*>(window->findChild<QWidget*>("chkFloatingDec"))->isChecked()
+            << "\nstationaryEnabled=" << item("mnuEditStationaryDecimal")->isEnabled()
+            << window->findChild<QWidget*>("chkShiftDec")->isEnabled()
+            << "\nplaces=" << window->textBoxNamed(QStringLiteral("txtDec"))->text()
+            << window->findChild<QWidget*>("txtDec")->isEnabled()
+            << "\nmemoryLit=" << window->backColorOf(window->findChild<QWidget*>("cmdMemPlus"))
+            << "\nsquareRoot=" << !window->findChild<QWidget*>("cmdSquareRoot")->isHidden()
+            << "\ncaption=" << window->windowTitle().toStdString()
+            << "\nmodes=" << item("mnuWinModes")->isEnabled()
             << item("mnuWinModes")->text().toStdString() << "\n";
         return out.str();
     }
 };
 
-std::string typedFresh(int mode, const char* keys) {
+// Something done between the keys typed: a button clicked, an option chosen.
+using Action = std::function<void(RunningWindow&)>;
+
+std::string typedFresh(int mode, const std::string& keys, const Action& middle = {},
+                       const std::string& after = {}) {
     RunningWindow fresh;
     fresh.start(mode);
-    fresh.type(keys);
+    fresh.type(keys.c_str());
+    if (middle) {
+        middle(fresh);
+        fresh.type(after.c_str());
+    }
     return fresh.session();
 }
 
@@ -155,6 +174,10 @@ struct CorrectionRow {
     const char* typedFresh;
     // A line the corrected tape shows.
     const char* shows = "";
+    // Done after the keys of both sessions, then followed by more keys.
+    Action middle = {};
+    const char* after = "";
+    const char* freshAfter = "";
 };
 
 void PrintTo(const CorrectionRow& row, std::ostream* out) {
@@ -169,9 +192,13 @@ TEST_P(WindowCorrection, LeavesTheSessionTypedFreshAndItsJournal) {
     RunningWindow live(journal.path());
     live.start(row.mode);
     live.type(row.session);
+    if (row.middle) {
+        row.middle(live);
+        live.type(row.after);
+    }
     live.correct(row.line, row.answer);
 
-    EXPECT_EQ(live.session(), typedFresh(row.mode, row.typedFresh));
+    EXPECT_EQ(live.session(), typedFresh(row.mode, row.typedFresh, row.middle, row.freshAfter));
     EXPECT_NE(live.tape().find(row.shows), std::string::npos) << live.tape();
     EXPECT_EQ(journaledTape(journal.path()), live.tape());
     EXPECT_TRUE(live.item("mnuEditUndoCorrection")->isEnabled());
@@ -182,7 +209,10 @@ TEST_P(WindowCorrection, LeavesTheSessionTypedFreshAndItsJournal) {
     }
     // The window goes on from the corrected session as the fresh one does.
     live.type("4+");
-    EXPECT_EQ(live.session(), typedFresh(row.mode, (std::string(row.typedFresh) + "4+").c_str()));
+    EXPECT_EQ(live.session(), row.middle
+                                  ? typedFresh(row.mode, row.typedFresh, row.middle,
+                                               std::string(row.freshAfter) + "4+")
+                                  : typedFresh(row.mode, std::string(row.typedFresh) + "4+"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -220,7 +250,30 @@ INSTANTIATE_TEST_SUITE_P(
                       "2.00 /",
                       {LineCorrectionChoice::Change, "0", "divide"},
                       "8/0=5+3=",
-                      "\r\nError: divide by zero.\r\n"}),
+                      "\r\nError: divide by zero.\r\n"},
+        CorrectionRow{"MemoryPlusAfterTheLine",
+                      0,
+                      "12+30+",
+                      "30.00 +",
+                      {LineCorrectionChoice::Change, "0", "plus"},
+                      "12+0+",
+                      "",
+                      [](RunningWindow& w) {
+                          QTest::mouseClick(w.window->findChild<QWidget*>("cmdMemPlus"),
+                                            Qt::LeftButton);
+                      },
+                      "5+=",
+                      "5+="},
+        CorrectionRow{"FloatingDecimalChosenAfterTheLine",
+                      0,
+                      "12+30+",
+                      "12.00 +",
+                      {LineCorrectionChoice::Change, "2.5", "plus"},
+                      "2.5+30+",
+                      "",
+                      [](RunningWindow& w) { w.menu("mnuEditFloatingDecimal"); },
+                      "5.125+=",
+                      "5.125+="}),
     [](const ::testing::TestParamInfo<CorrectionRow>& row) { return row.param.name; });
 
 TEST(WindowCorrectionUndo, TakesCorrectionsBackLastFirstKeepingLaterPostings) {
@@ -266,6 +319,9 @@ TEST(WindowCorrectionRestart, KeptTapeComesBackCorrected) {
         live.menu("mnuWinKeepTape");
         live.type("12+30+5+");
         live.correct("30.00 +", {LineCorrectionChoice::Change, "3.5", "plus"});
+        // An option chosen after it comes back too: the boxes it locks stay locked.
+        live.menu("mnuEditFloatingDecimal");
+        live.type("1.25+");
         corrected = live.session();
         live.window->close();
     }
@@ -284,6 +340,10 @@ TEST(WindowCorrectionRestart, InterruptedSessionRestoresCorrected) {
         live.start(0);
         live.type("12+30+5+");
         live.correct("5.00 +", {LineCorrectionChoice::Insert, "9", "minus"});
+        // An option chosen after it comes back too, with the box it locks: no settings
+        // were written to bring it.
+        live.menu("mnuEditFloatingDecimal");
+        live.type("1.25+");
         corrected = live.session();
         // Dropped without its shutdown, as a killed program is.
     }
