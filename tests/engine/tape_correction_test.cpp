@@ -98,6 +98,25 @@ INSTANTIATE_TEST_SUITE_P(
                                      "8/0=5+3=", "\r\nError: divide by zero.\r\n"}),
     [](const ::testing::TestParamInfo<CorrectionCase>& row) { return row.param.name; });
 
+// A window that forgets its session and replays another is the window that typed only that
+// one: nothing of the forgotten session (its memory and the lit memory key, an open
+// calculation locking the modes, the entry) stays behind.
+TEST(TapeCorrectionReplay, ForgottenSessionLeavesNothingBehind) {
+    MemoryCalcWindow other(1);
+    JournalRecords journal;
+    other.engine().startJournal(&journal);
+    run(other, "12+30=");
+
+    MemoryCalcWindow live(0);
+    run(live, "7[cmdMemPlus]9*4+");
+    live.engine().forgetSession();
+    live.engine().replayJournal(journal.records);
+
+    MemoryCalcWindow fresh(1);
+    run(fresh, "12+30=");
+    EXPECT_EQ(engineState(live), engineState(fresh));
+}
+
 // A cut and a paste in the tape move the lines after them; each still names its posting, and
 // the pasted lines name none.
 TEST(TapeLineRecords, FollowCutAndPasteInTheTape) {

@@ -276,6 +276,27 @@ INSTANTIATE_TEST_SUITE_P(
                       "5.125+="}),
     [](const ::testing::TestParamInfo<CorrectionRow>& row) { return row.param.name; });
 
+// Up and Down in the tape choose the line the dialog then corrects, and show it chosen.
+TEST(WindowCorrectionChoice, ArrowKeysInTheTapeChooseTheLine) {
+    RunningWindow live;
+    live.start(0);
+    live.type("12+30+5+");
+    auto* tape = live.window->findChild<QPlainTextEdit*>("txtTape");
+    tape->setFocus();
+    live.window->chooseTapeLine(live.lineReading("5.00 +"));
+    QTest::keyClick(tape, Qt::Key_Up);
+    QTest::keyClick(tape, Qt::Key_Up);
+    QTest::keyClick(tape, Qt::Key_Down);
+    EXPECT_EQ(live.window->chosenTapeLine(), live.lineReading("30.00 +"));
+    const QList<QTextEdit::ExtraSelection> shown = tape->extraSelections();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].cursor.blockNumber(), live.lineReading("30.00 +"));
+    live.menu("mnuEditCorrectLine");
+    ASSERT_EQ(live.tapeDialogs.asked.size(), 1U);
+    EXPECT_EQ(live.tapeDialogs.asked[0].amount, "30");
+    EXPECT_EQ(live.tapeDialogs.asked[0].key, "plus");
+}
+
 TEST(WindowCorrectionUndo, TakesCorrectionsBackLastFirstKeepingLaterPostings) {
     RunningWindow live;
     live.start(0);
