@@ -65,8 +65,9 @@ int draw(const QString& folder) {
     return 0;
 }
 
-// The pixels that differ between two pictures; -1 when their sizes differ or one is missing.
-long differingPixels(const QString& first, const QString& second) {
+// The pixels that differ between two pictures, and the rectangle around them (to find what
+// changed); -1 when their sizes differ or one is missing.
+long differingPixels(const QString& first, const QString& second, QRect& around) {
     const QImage a = QImage(first).convertToFormat(QImage::Format_ARGB32);
     const QImage b = QImage(second).convertToFormat(QImage::Format_ARGB32);
     if (a.isNull() || b.isNull() || a.size() != b.size()) {
@@ -75,7 +76,10 @@ long differingPixels(const QString& first, const QString& second) {
     long differing = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
-            differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                ++differing;
+                around |= QRect(x, y, 1, 1);
+            }
         }
     }
     return differing;
@@ -85,12 +89,18 @@ int compare(const QString& first, const QString& second) {
     int status = 0;
     for (const char* picture : kPictures) {
         const QString name = QString::fromLatin1(picture);
-        const long differing =
-            differingPixels(first + QLatin1Char('/') + name, second + QLatin1Char('/') + name);
+        QRect around;
+        const long differing = differingPixels(first + QLatin1Char('/') + name,
+                                               second + QLatin1Char('/') + name, around);
         if (differing < 0) {
             std::printf("pixels %s missing-or-resized\n", picture);
         } else {
-            std::printf("pixels %s %ld differ\n", picture, differing);
+            std::printf("pixels %s %ld differ", picture, differing);
+            if (differing > 0) {
+                std::printf(" within %dx%d+%d+%d", around.width(), around.height(), around.x(),
+                            around.y());
+            }
+            std::printf("\n");
         }
         status = differing == 0 ? status : 1;
     }
