@@ -16,6 +16,12 @@ void markOpaqueScrollBars(QAbstractScrollArea& area) {
     }
     for (QScrollBar* bar : {area.horizontalScrollBar(), area.verticalScrollBar()}) {
         bar->setAttribute(Qt::WA_OpaquePaintEvent);
+        // The box its scroll bar fills; while it counts as see-through, every repaint of the
+        // area (its focus coming and going, its colours) repaints the scroll bar in it too.
+        QWidget* container = bar->parentWidget();
+        if (container != nullptr && container != &area) {
+            container->setAttribute(Qt::WA_OpaquePaintEvent);
+        }
     }
 }
 

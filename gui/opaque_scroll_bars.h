@@ -7,6 +7,8 @@
 // scroll bar in solid colours (a test checks), so there its scroll bars are marked as
 // painting their whole area and what is behind them is left alone. Other styles may draw
 // scroll bars with see-through parts (over the text, or with rounded ends) and keep Qt's way.
+// The boxes Qt keeps each scroll bar in, which it fills, are marked alike: else a repaint of
+// the area (the focus coming or going) repaints the scroll bars as well.
 
 #include <QAbstractScrollArea>
 

@@ -1,13 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/scroll_bar_paint_cache.h"
 
-#include "gui/opaque_scroll_bars.h"
-
-#include <QAbstractScrollArea>
-#include <QApplication>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
 
@@ -115,19 +110,6 @@ void ScrollBarPaintCache::drawComplexControl(ComplexControl control,
         image_ = device.copy(onDevice);
         image_.setDevicePixelRatio(device.devicePixelRatio());
         imageLook_ = look;
-    }
-}
-
-void cacheScrollBarPaint(QAbstractScrollArea& area) {
-    QStyle* style = QApplication::style();
-    if (!styleFillsScrollBars(*style)) {
-        return;
-    }
-    for (QScrollBar* bar : {area.horizontalScrollBar(), area.verticalScrollBar()}) {
-        // The area outlives its scroll bars, which it deletes before its later children.
-        auto* cache = new ScrollBarPaintCache(style->name());
-        cache->setParent(&area);
-        bar->setStyle(cache);
     }
 }
 

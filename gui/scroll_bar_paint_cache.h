@@ -14,8 +14,6 @@
 #include <QProxyStyle>
 #include <QRect>
 
-class QAbstractScrollArea;
-
 namespace tallyrow {
 
 class ScrollBarPaintCache : public QProxyStyle {
@@ -55,9 +53,5 @@ private:
     mutable QImage image_;
     mutable Look imageLook_;
 };
-
-// Gives the area's two scroll bars a paint cache each when the application's style fills
-// their every pixel (see styleFillsScrollBars); under other styles nothing changes.
-void cacheScrollBarPaint(QAbstractScrollArea& area);
 
 } // namespace tallyrow

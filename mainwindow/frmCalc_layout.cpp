@@ -3,8 +3,8 @@
 
 #include "gui/layout_font.h"
 #include "gui/lazy_icon.h"
+#include "gui/mirrored_scroll_bars.h"
 #include "gui/opaque_scroll_bars.h"
-#include "gui/scroll_bar_paint_cache.h"
 #include "gui/units.h"
 #include "mainwindow/entry_box.h"
 #include "mainwindow/frmCalc.h"
@@ -85,9 +85,8 @@ void frmCalc::buildControls() {
     // Tab moves on to the places box, as in the entry box, instead of typing a tab.
     txtTape->setTabChangesFocus(true);
     placeInTwips(txtTape, kTapeLeft, 0, 2535, 2775);
-    // The style set on the scroll bars resets their attributes: the cache goes first.
-    cacheScrollBarPaint(*txtTape);
     markOpaqueScrollBars(*txtTape);
+    mirrorScrollBars(*txtTape);
 
     txtDec = new QLineEdit(QStringLiteral("2"), client);
     txtDec->setObjectName(QStringLiteral("txtDec"));

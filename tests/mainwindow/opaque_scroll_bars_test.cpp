@@ -71,11 +71,21 @@ TEST_F(OpaqueScrollBars, FusionLeavesNoPixelOfTheTapesScrollBarsSeeThrough) {
         }
         tape->setEnabled(c.enabled);
         QCoreApplication::processEvents();
-        for (QScrollBar* bar : {tape->horizontalScrollBar(), tape->verticalScrollBar()}) {
+        // The scroll bars on screen: under Fusion they stand in for the tape's own.
+        int shown = 0;
+        for (QScrollBar* bar : tape->findChildren<QScrollBar*>()) {
+            if (!bar->isVisible()) {
+                continue;
+            }
+            ++shown;
             EXPECT_TRUE(bar->testAttribute(Qt::WA_OpaquePaintEvent)) << c.what;
+            EXPECT_TRUE(bar->parentWidget() == tape ||
+                        bar->parentWidget()->testAttribute(Qt::WA_OpaquePaintEvent))
+                << c.what << ": the box the scroll bar fills";
             EXPECT_EQ(seeThroughPixels(*bar), 0)
                 << c.what << (bar->orientation() == Qt::Vertical ? ", vertical" : ", horizontal");
         }
+        EXPECT_EQ(shown, 2) << c.what;
     }
     tape->setEnabled(true);
 }
