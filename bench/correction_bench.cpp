@@ -6,6 +6,7 @@
 // Prints: "correction_first_line LINES MEDIAN_MILLISECONDS RUNS" for 1,000, 10,000 and
 // 100,000 lines (100 lines with --smoke).
 
+#include "testing/journal_records.h"
 #include "testing/memory_calc_window.h"
 
 #include <algorithm>
@@ -19,16 +20,10 @@ namespace {
 using namespace tallyrow;
 using Clock = std::chrono::steady_clock;
 
-class RecordList : public JournalSink {
-public:
-    void write(const JournalRecord& record) override { records.push_back(record); }
-    std::vector<JournalRecord> records;
-};
-
 double correctFirstLine(const std::vector<JournalRecord>& records, std::size_t firstPosting) {
     const auto start = Clock::now();
     MemoryCalcWindow window(0);
-    RecordList corrected;
+    testing::JournalRecords corrected;
     window.engine().startJournal(&corrected, false);
     window.engine().replayCorrected(records, TapeCorrection{.kind = CorrectionKind::Amount,
                                                             .record = firstPosting,
@@ -45,7 +40,7 @@ int main(int argc, char* argv[]) {
         smoke ? std::vector<int>{100} : std::vector<int>{1000, 10000, 100000};
     for (const int lines : sizes) {
         MemoryCalcWindow live(0);
-        RecordList session;
+        testing::JournalRecords session;
         live.engine().startJournal(&session);
         for (int line = 0; line < lines; ++line) {
             live.type("123.45+");

@@ -12,6 +12,7 @@
 #include "bench/median.h"
 #include "mainwindow/frmCalc.h"
 #include "mainwindow/tape_dialogs.h"
+#include "testing/journal_records.h"
 #include "testing/memory_calc_window.h"
 #include "testing/memory_controls.h"
 
@@ -32,12 +33,6 @@ namespace {
 using namespace tallyrow;
 using Clock = std::chrono::steady_clock;
 
-class RecordList : public JournalSink {
-public:
-    void write(const JournalRecord& record) override { records.push_back(record); }
-    std::vector<JournalRecord> records;
-};
-
 // Answers every Correct Line dialog with the amount it is given.
 class AmountAnswers : public TapeDialogs {
 public:
@@ -55,7 +50,7 @@ public:
 
 bool writeInterruptedJournal(const QString& folder, int lines) {
     MemoryCalcWindow typed(0);
-    RecordList session;
+    testing::JournalRecords session;
     typed.engine().startJournal(&session);
     for (int line = 0; line < lines; ++line) {
         typed.type("123.45+");

@@ -4,6 +4,7 @@
 // Everything a replay must bring back, as one text, so that a difference shows by name.
 
 #include "engine/session_journal.h"
+#include "testing/journal_records.h"
 #include "testing/memory_calc_window.h"
 
 #include <sstream>
@@ -65,12 +66,6 @@ class JournalText : public JournalSink {
 public:
     void write(const JournalRecord& record) override { text += journalLine(record); }
     std::string text = std::string(kJournalFirstLine) + "\n";
-};
-
-class JournalRecords : public JournalSink {
-public:
-    void write(const JournalRecord& record) override { records.push_back(record); }
-    std::vector<JournalRecord> records;
 };
 
 } // namespace tallyrow::testing
