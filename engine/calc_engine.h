@@ -152,9 +152,10 @@ public:
     std::size_t tapeLineRecord(std::size_t line) const;
     const std::vector<std::size_t>& tapeLineRecords() const { return trackedTape_.lineRecords(); }
     // Replays RECORDS, the session's journal, with CORRECTION made: on a fresh engine this
-    // gives the tape, the accumulators and the journal of the corrected session.
+    // gives the tape, the accumulators and the journal of the corrected session. PROGRESS,
+    // when given, is told how far the replay has come.
     void replayCorrected(const std::vector<JournalRecord>& records,
-                         const TapeCorrection& correction);
+                         const TapeCorrection& correction, const ReplayProgress& progress = {});
     // Forgets the session: the accumulators, the key state and the controls the keys light
     // or lock go back to a loaded window's, so that replaying a whole session on this engine
     // gives what a fresh one gives. The options and the tape come with the session's records.
@@ -209,6 +210,7 @@ private:
     void journalTapeEdit(std::string_view inserted);
     void replayKey(const JournalRecord& record);
     void replayPosting(JournalRecord record, const std::string& amount);
+    void replayCorrectedRecord(const JournalRecord& record, const TapeCorrection& correction);
     void beginReplay();
     void replayOption(const JournalRecord& record);
 

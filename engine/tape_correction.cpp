@@ -28,34 +28,47 @@ std::size_t CalcEngine::tapeLineRecord(std::size_t line) const {
 }
 
 void CalcEngine::replayCorrected(const std::vector<JournalRecord>& records,
-                                 const TapeCorrection& correction) {
+                                 const TapeCorrection& correction, const ReplayProgress& progress) {
     beginReplay();
     keepShownEntry_ = true;
-    for (std::size_t index = 0; index < records.size(); ++index) {
-        const JournalRecord& record = records[index];
-        if (index != correction.record || record.kind != JournalKind::Key) {
-            replayRecord(record);
-            continue;
+    // Told at every hundredth of the records, so that a long tape is not slowed by its
+    // observer; without one the loop costs a comparison a record.
+    const std::size_t all = records.size();
+    const std::size_t step = std::max<std::size_t>((all + 99) / 100, 1);
+    std::size_t nextReport = progress ? std::min(step, all) : all + 1;
+    for (std::size_t index = 0; index < all; ++index) {
+        if (index == correction.record && records[index].kind == JournalKind::Key) {
+            replayCorrectedRecord(records[index], correction);
+        } else {
+            replayRecord(records[index]);
         }
-        JournalRecord changed = record;
-        switch (correction.kind) {
-        case CorrectionKind::Amount:
-            replayPosting(changed, correction.amount);
-            break;
-        case CorrectionKind::Key:
-            changed.name = correction.key;
-            replayRecord(changed);
-            break;
-        case CorrectionKind::Delete:
-            break;
-        case CorrectionKind::Insert:
-            changed.name = correction.key;
-            replayPosting(changed, correction.amount);
-            replayRecord(record);
-            break;
+        if (index + 1 == nextReport) {
+            progress(nextReport, all);
+            nextReport = std::min(nextReport + step, all);
         }
     }
     keepShownEntry_ = false;
+}
+
+void CalcEngine::replayCorrectedRecord(const JournalRecord& record,
+                                       const TapeCorrection& correction) {
+    JournalRecord changed = record;
+    switch (correction.kind) {
+    case CorrectionKind::Amount:
+        replayPosting(changed, correction.amount);
+        break;
+    case CorrectionKind::Key:
+        changed.name = correction.key;
+        replayRecord(changed);
+        break;
+    case CorrectionKind::Delete:
+        break;
+    case CorrectionKind::Insert:
+        changed.name = correction.key;
+        replayPosting(changed, correction.amount);
+        replayRecord(record);
+        break;
+    }
 }
 
 void CalcEngine::forgetSession() {

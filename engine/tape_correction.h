@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,10 @@ struct TapeCorrection {
 // The keys a posting can be corrected to, by their journal names.
 inline constexpr std::array<std::string_view, 9> kPostingKeys = {
     "plus", "minus", "times", "divide", "equals", "total", "percent", "sqrt", "memplus"};
+
+// Told how far a replay has come: DONE of ALL the session's records replayed. A replay calls
+// it a hundred times at most, the last time with DONE equal to ALL.
+using ReplayProgress = std::function<void(std::size_t done, std::size_t all)>;
 
 bool isPostingKey(std::string_view key);
 

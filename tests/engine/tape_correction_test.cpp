@@ -98,6 +98,77 @@ INSTANTIATE_TEST_SUITE_P(
                                      "8/0=5+3=", "\r\nError: divide by zero.\r\n"}),
     [](const ::testing::TestParamInfo<CorrectionCase>& row) { return row.param.name; });
 
+std::string repeated(const std::string& keys, int times) {
+    std::string all;
+    for (int time = 0; time < times; ++time) {
+        all += keys;
+    }
+    return all;
+}
+
+struct ProgressCase {
+    std::string name;
+    std::string session;
+    CorrectionKind kind;
+    std::string amount;
+    std::string key;
+};
+
+void PrintTo(const ProgressCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class TapeCorrectionProgress : public ::testing::TestWithParam<ProgressCase> {};
+
+// The replay tells how far it has come, a step at a time up to the whole, a hundred times at
+// most; and being watched changes nothing it gives.
+TEST_P(TapeCorrectionProgress, RisesToTheWholeAndChangesNothing) {
+    const ProgressCase& row = GetParam();
+    MemoryCalcWindow live(0);
+    JournalRecords journal;
+    live.engine().startJournal(&journal);
+    run(live, row.session);
+    const TapeCorrection correction{.kind = row.kind,
+                                    .record = live.engine().tapeLineRecord(1),
+                                    .amount = row.amount,
+                                    .key = row.key};
+    ASSERT_LT(correction.record, journal.records.size());
+
+    MemoryCalcWindow unwatched(0);
+    JournalRecords unwatchedJournal;
+    unwatched.engine().startJournal(&unwatchedJournal, false);
+    unwatched.engine().replayCorrected(journal.records, correction);
+
+    MemoryCalcWindow watched(0);
+    JournalRecords watchedJournal;
+    watched.engine().startJournal(&watchedJournal, false);
+    std::vector<std::pair<std::size_t, std::size_t>> told;
+    watched.engine().replayCorrected(
+        journal.records, correction,
+        [&told](std::size_t done, std::size_t all) { told.emplace_back(done, all); });
+
+    EXPECT_EQ(engineState(watched), engineState(unwatched));
+    EXPECT_EQ(watchedJournal.records, unwatchedJournal.records);
+    ASSERT_FALSE(told.empty());
+    EXPECT_LE(told.size(), 100U);
+    const std::size_t all = journal.records.size();
+    for (std::size_t step = 0; step < told.size(); ++step) {
+        EXPECT_EQ(told[step].second, all) << "step " << step;
+        if (step > 0) {
+            EXPECT_GT(told[step].first, told[step - 1].first) << "step " << step;
+        }
+    }
+    EXPECT_EQ(told.back().first, all);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, TapeCorrectionProgress,
+    ::testing::Values(
+        ProgressCase{"ShortAmount", "12+30+5+=", CorrectionKind::Amount, "3.5", ""},
+        ProgressCase{"LongDelete", repeated("1.5+", 257) + "=", CorrectionKind::Delete, "", ""},
+        ProgressCase{"LongInsert", repeated("2*3=", 130), CorrectionKind::Insert, "7", "minus"}),
+    [](const ::testing::TestParamInfo<ProgressCase>& row) { return row.param.name; });
+
 // A window that forgets its session and replays another is the window that typed only that
 // one: nothing of the forgotten session (its memory and the lit memory key, an open
 // calculation locking the modes, the entry) stays behind.
