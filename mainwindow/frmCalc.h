@@ -15,6 +15,7 @@
 #include "gui/focus_tracker.h"
 #include "gui/outer_frame.h"
 #include "gui/qt_controls.h"
+#include "mainwindow/correction_progress.h"
 #include "mainwindow/journal_file.h"
 #include "mainwindow/line_correction.h"
 #include "mainwindow/session_records.h"
@@ -126,6 +127,10 @@ public:
     std::vector<int> markedTapeLines() const;
     // The session's journal records, as a correction replays them.
     const std::vector<JournalRecord>& sessionRecords() const { return records_.records(); }
+    // How long a correction's replay runs before it shows how far it has come.
+    void setCorrectionProgressDelay(std::chrono::milliseconds delay) {
+        correctionProgressDelay_ = delay;
+    }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -255,6 +260,7 @@ private:
     // The user typed into the tape or changed it otherwise than through the engine: the
     // journal no longer gives this tape.
     bool tapeDiverged_ = false;
+    std::chrono::milliseconds correctionProgressDelay_ = kCorrectionProgressDelay;
     void connectCorrection();
     std::string_view correctionProblem(int line, std::size_t& record) const;
     void applyCorrection(std::size_t record, const LineCorrection& answer, int line);

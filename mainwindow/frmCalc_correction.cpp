@@ -49,7 +49,7 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-// Shown while a long tape is worked out again: the replay runs without the event loop.
+// Shown while a tape is worked out again, with the progress box when it takes long.
 class BusyCursor {
 public:
     BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -290,7 +290,12 @@ void frmCalc::replaySession(const std::vector<JournalRecord>& session,
     records_.setReplaying(true);
     engine_->forgetSession();
     holdControls();
-    engine_->replayCorrected(session, correction);
+    {
+        CorrectionProgress progress(txtTape, correctionProgressDelay_);
+        engine_->replayCorrected(
+            session, correction,
+            [&progress](std::size_t done, std::size_t all) { progress.step(done, all); });
+    }
     releaseControls();
     records_.setReplaying(false);
     tapeDiverged_ = false;

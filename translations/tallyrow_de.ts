@@ -219,6 +219,13 @@
     </message>
 </context>
 <context>
+    <name>CorrectionProgress</name>
+    <message>
+        <source>Correcting the tape...</source>
+        <translation>Der Streifen wird korrigiert...</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Tallyrow Help</source>

@@ -219,6 +219,13 @@
     </message>
 </context>
 <context>
+    <name>CorrectionProgress</name>
+    <message>
+        <source>Correcting the tape...</source>
+        <translation>Correction de la bande en cours...</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Tallyrow Help</source>

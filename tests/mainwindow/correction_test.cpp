@@ -17,13 +17,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <set>
@@ -372,6 +375,113 @@ TEST(WindowCorrectionRestart, InterruptedSessionRestoresCorrected) {
     next.dialogs.answers.push_back(MessageAnswer::Yes);
     next.start(-1);
     EXPECT_EQ(next.session(), corrected);
+}
+
+// The progress box as the user sees it: every time its bar is painted, what it shows and
+// where; every time it is shown at all.
+class ProgressWatch : public QObject {
+public:
+    struct Painted {
+        int value;
+        QString text;
+        // Shown on the tape and inside it.
+        bool overTheTape;
+    };
+    std::vector<Painted> painted;
+    int shown = 0;
+
+    ProgressWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    ~ProgressWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    ProgressWatch(const ProgressWatch&) = delete;
+    ProgressWatch& operator=(const ProgressWatch&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show &&
+            watched->objectName() == QLatin1String("fraCorrectionProgress")) {
+            ++shown;
+        }
+        if (event->type() == QEvent::Paint &&
+            watched->objectName() == QLatin1String("prgCorrectionProgress")) {
+            const auto* bar = static_cast<QProgressBar*>(watched);
+            const QWidget* box = bar->parentWidget();
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("lblCorrectionProgress"));
+            const QWidget* tape = box->parentWidget();
+            painted.push_back({bar->value(),
+                               label != nullptr ? label->text() : QStringLiteral("(no label)"),
+                               box->isVisible() && tape->objectName() == QLatin1String("txtTape") &&
+                                   tape->rect().contains(box->geometry())});
+        }
+        return false;
+    }
+};
+
+// What the window shows where the tape is, as drawn on the screen.
+QImage tapeOnScreen(RunningWindow& running) {
+    QCoreApplication::processEvents();
+    const QWidget* tape = running.window->findChild<QWidget*>("txtTape");
+    const QRect area(tape->mapTo(running.window.get(), QPoint(0, 0)), tape->size());
+    QImage shown =
+        running.window->screen()
+            ->grabWindow(running.window->winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage();
+    EXPECT_FALSE(shown.isNull());
+    return shown;
+}
+
+// With no delay even a short correction shows the box, its bar rising to the whole while
+// the replay runs; at the end it is gone from the window and from the screen. A key typed
+// meanwhile is not taken in the middle of the replay: it comes after, on the corrected tape.
+TEST(WindowCorrectionProgress, ShowsHowFarTheReplayHasComeAndGoesAtTheEnd) {
+    const char* session = "12+30+5+7+8+=";
+    const LineCorrection answer{LineCorrectionChoice::Change, "3.5", "plus"};
+    RunningWindow live;
+    live.start(0);
+    live.type(session);
+    live.window->setCorrectionProgressDelay(std::chrono::milliseconds(0));
+    QWidget* entry = live.window->findChild<QWidget*>("txtEntry");
+    QCoreApplication::postEvent(entry,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_9, Qt::NoModifier, "9"));
+    QCoreApplication::postEvent(entry,
+                                new QKeyEvent(QEvent::KeyRelease, Qt::Key_9, Qt::NoModifier, "9"));
+    {
+        ProgressWatch watch;
+        live.correct("30.00 +", answer);
+        EXPECT_EQ(live.window->findChild<QWidget*>("fraCorrectionProgress"), nullptr);
+        EXPECT_EQ(watch.shown, 1);
+        ASSERT_GE(watch.painted.size(), 2U);
+        for (std::size_t step = 0; step < watch.painted.size(); ++step) {
+            const ProgressWatch::Painted& painted = watch.painted[step];
+            EXPECT_EQ(painted.text, QStringLiteral("Correcting the tape...")) << "step " << step;
+            EXPECT_TRUE(painted.overTheTape) << "step " << step;
+            if (step > 0) {
+                EXPECT_GE(painted.value, watch.painted[step - 1].value) << "step " << step;
+            }
+        }
+        EXPECT_LT(watch.painted.front().value, watch.painted.back().value);
+        EXPECT_EQ(watch.painted.back().value, 100);
+    }
+
+    RunningWindow quiet;
+    quiet.start(0);
+    quiet.type(session);
+    quiet.correct("30.00 +", answer);
+    EXPECT_TRUE(tapeOnScreen(live) == tapeOnScreen(quiet)) << "the box left pixels on the tape";
+
+    live.type("+");
+    EXPECT_EQ(live.session(), typedFresh(0, "12+3.5+5+7+8+=9+"));
+}
+
+// A correction that takes less than the delay shows no box at all.
+TEST(WindowCorrectionProgress, QuickCorrectionShowsNone) {
+    RunningWindow live;
+    live.start(0);
+    live.type("12+30+5+=");
+    ProgressWatch watch;
+    live.correct("30.00 +", {LineCorrectionChoice::Change, "3.5", "plus"});
+    EXPECT_EQ(live.session(), typedFresh(0, "12+3.5+5+="));
+    EXPECT_EQ(watch.shown, 0);
+    EXPECT_TRUE(watch.painted.empty());
 }
 
 struct RefusalRow {
