@@ -7,7 +7,9 @@
 //
 // Usage: window_correction_bench [--smoke]
 // Prints: "window_correction_first_line LINES MEDIAN_MILLISECONDS RUNS" for 1,000, 10,000
-// and 100,000 lines (100 lines with --smoke).
+// and 100,000 lines (100 lines with --smoke), then the same again as
+// "window_correction_first_line_progress_shown ..." with the progress box shown from the
+// replay's first step, what it costs when it is there.
 
 #include "bench/median.h"
 #include "mainwindow/frmCalc.h"
@@ -100,17 +102,23 @@ int main(int argc, char* argv[]) {
         }
         dialogs.messages.clear();
         const int runs = smoke ? 1 : lines >= 100000 ? 5 : 11;
-        std::vector<double> times;
-        for (int run = 0; run < runs; ++run) {
-            answers.amount = run % 2 == 0 ? "99.5" : "123.45";
-            // Line 1, the first under the header.
-            window.chooseTapeLine(1);
-            const auto start = Clock::now();
-            window.findChild<QAction*>(QStringLiteral("mnuEditCorrectLine"))->trigger();
-            QCoreApplication::processEvents();
-            times.push_back(
-                std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        }
+        const auto correctFirstLine = [&] {
+            std::vector<double> times;
+            for (int run = 0; run < runs; ++run) {
+                answers.amount = run % 2 == 0 ? "99.5" : "123.45";
+                // Line 1, the first under the header.
+                window.chooseTapeLine(1);
+                const auto start = Clock::now();
+                window.findChild<QAction*>(QStringLiteral("mnuEditCorrectLine"))->trigger();
+                QCoreApplication::processEvents();
+                times.push_back(
+                    std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            }
+            return bench::median(times);
+        };
+        const double quiet = correctFirstLine();
+        window.setCorrectionProgressDelay(std::chrono::milliseconds(0));
+        const double shown = correctFirstLine();
         const std::string first =
             window.textBoxNamed(QStringLiteral("txtTape"))->text().substr(0, 20);
         if (window.markedTapeLines().empty() || !dialogs.messages.empty()) {
@@ -118,7 +126,8 @@ int main(int argc, char* argv[]) {
                          dialogs.messages.empty() ? "no mark" : dialogs.messages[0].text.c_str());
             return 1;
         }
-        std::printf("window_correction_first_line %d %.2f %d\n", lines, bench::median(times), runs);
+        std::printf("window_correction_first_line %d %.2f %d\n", lines, quiet, runs);
+        std::printf("window_correction_first_line_progress_shown %d %.2f %d\n", lines, shown, runs);
         std::fflush(stdout);
     }
     return 0;
