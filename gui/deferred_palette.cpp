@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/deferred_palette.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWindow>
 
@@ -71,8 +72,10 @@ void DeferredPalette::set(QWidget& control, std::initializer_list<RoleColours> c
             same->colours.push_back(colour);
         }
     }
-    // The window paints soon, and the colours go on first.
-    control.update();
+    // The colours go on at the window's next paint, which this asks for. Repainting the
+    // control now would repaint it for a round trip too, which in the end changes nothing;
+    // its palette, when it does change, repaints what it must.
+    QCoreApplication::postEvent(parent(), new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
 
 void DeferredPalette::forget(const QWidget& control, std::initializer_list<RoleColours> colours) {

@@ -30,8 +30,19 @@ void FocusTracker::runMove(QWidget* w) {
 
 void FocusTracker::moveTo(QWidget* w) {
     runMove(w);
-    // The got-focus handler may itself have moved the focus on.
-    if (current_ == w && w->isEnabled()) {
+    if (!handOverQueued_) {
+        handOverQueued_ = true;
+        QMetaObject::invokeMethod(this, &FocusTracker::handOver, Qt::QueuedConnection);
+    }
+}
+
+// Whatever the focus went through, the control that has it now is the one to give it to; a
+// got-focus handler may itself have moved it on, and a click may have moved it since. When
+// the window is not the active one, Qt keeps the control for the window's next activation.
+void FocusTracker::handOver() {
+    handOverQueued_ = false;
+    QWidget* w = current_;
+    if (w != nullptr && w->isEnabled() && w->window()->focusWidget() != w) {
         w->setFocus(Qt::OtherFocusReason);
     }
 }

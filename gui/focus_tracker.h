@@ -6,6 +6,12 @@
 // through here, so the handlers run exactly once per move and also while the window is not
 // the active one. Focus that leaves for a message box or another window, and comes back
 // from it, is not a move between controls and runs nothing.
+//
+// The engine's moves take effect here at once, but reach the window system only when the
+// handling of the key (or click) that made them is over: every posted line takes the focus
+// to the tape, so that it scrolls to its end, and straight back to the entry. Given to Qt,
+// each of those moves repaints the tape's whole frame and what lies behind its edges, and
+// wakes the caret of both boxes, for a picture that ends where it began.
 
 #include <QObject>
 #include <QPointer>
@@ -23,7 +29,8 @@ public:
     // Follows w's focus; got and lost may be empty for controls without handlers.
     void track(QWidget* w, std::function<void()> got = {}, std::function<void()> lost = {});
 
-    // Moves the focus to w, running the handlers, and gives w the window system's focus.
+    // Moves the focus to w, running the handlers; w takes the window system's focus once
+    // the event being handled now is over.
     void moveTo(QWidget* w);
     QWidget* current() const { return current_; }
 
@@ -37,7 +44,9 @@ private:
     };
     std::map<const QWidget*, Handlers> handlers_;
     QPointer<QWidget> current_;
+    bool handOverQueued_ = false;
     void runMove(QWidget* w);
+    void handOver();
 };
 
 } // namespace tallyrow

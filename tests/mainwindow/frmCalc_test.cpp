@@ -8,7 +8,9 @@
 #include "testing/memory_controls.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -267,6 +270,90 @@ TEST_F(Window, PaintedColoursFollowTheLastColourGiven) {
     window->hide();
     window->textBoxNamed("txtEntry")->setBackColor(0x0000FF);
     EXPECT_EQ(fromQColor(control("txtEntry")->palette().color(QPalette::Base)), 0x0000FFu);
+}
+
+// What each widget of a window painted, in the window's coordinates.
+class PaintLog : public QObject {
+public:
+    std::map<const QWidget*, QRegion> painted;
+
+    explicit PaintLog(QWidget& window) {
+        window.installEventFilter(this);
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            widget->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            const auto* widget = static_cast<QWidget*>(watched);
+            painted[widget] += static_cast<QPaintEvent*>(event)->region().translated(
+                widget->mapTo(widget->window(), QPoint()));
+        }
+        return false;
+    }
+};
+
+// The pixels where what the window shows differs from the window drawn afresh: a paint
+// skipped for something that did change leaves the old picture there.
+int pixelsShownStale(QWidget& window) {
+    QCoreApplication::processEvents();
+    const auto* shown = dynamic_cast<const QImage*>(window.backingStore()->paintDevice());
+    if (shown == nullptr) {
+        return -1;
+    }
+    const QImage a = shown->convertToFormat(QImage::Format_RGB32);
+    const QImage b = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (a.size() != b.size()) {
+        return -1;
+    }
+    int stale = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            stale += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return stale;
+}
+
+// A posted line takes the focus to the tape, which scrolls it to its end, and back to the
+// entry: what the window shows ends as it began but for the entry and the new line, and only
+// those repaint; the tape's frame, and the window behind its edges, do not.
+TEST_F(Window, APostedLineRepaintsTheEntryAndTheNewLineOnly) {
+    start();
+    QWidget* entry = control("txtEntry");
+    auto* tape = static_cast<QPlainTextEdit*>(control("txtTape"));
+    QTest::keyClicks(entry, "12+7.25");
+    QCoreApplication::processEvents();
+    const PaintLog log(*window);
+    QTest::keyClick(entry, '+');
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text("txtTape"), "Top\r\n12.00   \r\n7.25 + ");
+    EXPECT_TRUE(log.painted.contains(tape->viewport()));
+    EXPECT_FALSE(log.painted.contains(tape));
+    const QRegion changed =
+        QRegion(QRect(entry->mapTo(window.get(), QPoint()), entry->size())) +
+        QRect(tape->viewport()->mapTo(window.get(), QPoint()), tape->viewport()->size());
+    for (const auto& [widget, region] : log.painted) {
+        EXPECT_TRUE((region - changed).isEmpty()) << widget->objectName().toStdString();
+    }
+    EXPECT_EQ(QApplication::focusWidget(), entry);
+    EXPECT_EQ(window->focusedControl(), entry);
+    // Nor is the caret put at the tape's end the user choosing a line to correct.
+    EXPECT_TRUE(tape->extraSelections().isEmpty());
+    EXPECT_EQ(pixelsShownStale(*window), 0);
+
+    // The user's focus moves still colour the boxes on screen, and the tape keeps its focus
+    // through a line the keyboard posts from there.
+    QTest::mouseClick(tape->viewport(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), tape);
+    EXPECT_EQ(window->focusedControl(), tape);
+    EXPECT_EQ(pixelsShownStale(*window), 0);
+    QTest::mouseClick(entry, Qt::LeftButton);
+    QTest::keyClicks(entry, "5+");
+    EXPECT_EQ(QApplication::focusWidget(), entry);
+    EXPECT_EQ(pixelsShownStale(*window), 0);
 }
 
 TEST_F(Window, EveryControlSpeaksWhatItDoes) {
