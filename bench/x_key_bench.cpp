@@ -4,12 +4,15 @@
 // focus like a typed key, and timed until the server reports the window's contents changed
 // (the DAMAGE extension), which is when the key's painting has reached the screen. The main
 // window has a 100,000-line tape and types 123.45+, =, CEntry (Alt+N) and CTotal (Alt+T);
-// the reference is digits typed into the floor window's plain line edit. The windows take
-// turns round by round, each typing while it is the active one.
+// the reference is digits typed into the floor window's plain line edit. Beside them, Enter
+// in the floor window appends one line to its bare plain text box, which holds as many lines
+// as the tape: what any program that prints a line pays, the least a posting key can cost.
+// The windows take turns round by round, each typing while it is the active one.
 //
 // Usage: x_key_bench [--smoke]   (on the X display named by DISPLAY; bench/x_keys.sh starts
 // one; --smoke: one round with a 1,000-line tape)
-// Prints "xkind NAME MEDIAN_MICROSECONDS KEYS" for floor, digit, point, post, equals, clear.
+// Prints "xkind NAME MEDIAN_MICROSECONDS KEYS" for floor, floor_line, digit, point, post,
+// equals, clear.
 
 #include "bench/floor/floor_window.h"
 #include "bench/median.h"
@@ -18,6 +21,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,6 +49,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::uint32_t kShift = 0xffe1;
 constexpr std::uint32_t kAlt = 0xffe9;
 constexpr std::uint32_t kEqual = 0x3d;
+constexpr std::uint32_t kReturn = 0xff0d;
 
 struct Stroke {
     std::uint32_t keysym;
@@ -57,6 +62,9 @@ const std::vector<Stroke> kCycle{
     {'4', 0, "digit"},     {'5', 0, "digit"},    {kEqual, kShift, "post"}, // + is Shift+=
     {kEqual, 0, "equals"}, {'n', kAlt, "clear"}, {'t', kAlt, "clear"},
 };
+
+// The floor window's line, after its digits.
+const Stroke kFloorLine{kReturn, 0, "floor_line"};
 
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "x_key_bench: %s\n", what);
@@ -207,6 +215,13 @@ int main(int argc, char** argv) {
     bench::FloorWindow floor;
     floor.move(0, 0);
     activate(floor);
+    floor.appendLinesOnEnter();
+    QString floorLines = QStringLiteral("Top");
+    for (int line = 0; line < tapeLines; ++line) {
+        floorLines += QStringLiteral("\n123.45 + ");
+    }
+    floor.tape()->setPlainText(floorLines);
+    floor.tape()->moveCursor(QTextCursor::End);
 
     QTemporaryDir folder;
     SettingsStore store{folder.path(), QStringLiteral("tallyrow")};
@@ -233,6 +248,7 @@ int main(int argc, char** argv) {
                     times["floor"].push_back(timedKey(server, floorDamage, stroke));
                 }
             }
+            times[kFloorLine.kind].push_back(timedKey(server, floorDamage, kFloorLine));
             floor.entry()->clear();
         }
         activate(window);
@@ -245,7 +261,7 @@ int main(int argc, char** argv) {
     if (!dialogs.messages.empty()) {
         fail(("a key showed a message: " + dialogs.messages.front().text).c_str());
     }
-    for (const char* kind : {"floor", "digit", "point", "post", "equals", "clear"}) {
+    for (const char* kind : {"floor", "floor_line", "digit", "point", "post", "equals", "clear"}) {
         std::printf("xkind %s %.1f %zu\n", kind, median(times[kind]), times[kind].size());
     }
     return 0;

@@ -44,6 +44,11 @@ FloorWindow::FloorWindow() {
     resize(446, 235);
 }
 
+void FloorWindow::appendLinesOnEnter() {
+    connect(entry_, &QLineEdit::returnPressed, this,
+            [this] { tape_->appendPlainText(entry_->text()); });
+}
+
 void FloorWindow::buildControls() {
     auto* client = new QWidget(this);
     setCentralWidget(client);

@@ -22,6 +22,10 @@ public:
     // The plain text box, for the memory a tape of lines takes in Qt alone.
     QPlainTextEdit* tape() const { return tape_; }
 
+    // From now on Enter appends the entry's text to the text box as a line, the least any
+    // program that prints a line pays; the window has no logic until this is asked for.
+    void appendLinesOnEnter();
+
 private:
     QLineEdit* entry_ = nullptr;
     QPlainTextEdit* tape_ = nullptr;
