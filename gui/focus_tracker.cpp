@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/focus_tracker.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 
 namespace tallyrow {
@@ -32,6 +33,7 @@ void FocusTracker::moveTo(QWidget* w) {
     runMove(w);
     if (!handOverQueued_) {
         handOverQueued_ = true;
+        QCoreApplication::instance()->installEventFilter(&keyGate_);
         QMetaObject::invokeMethod(this, &FocusTracker::handOver, Qt::QueuedConnection);
     }
 }
@@ -40,7 +42,11 @@ void FocusTracker::moveTo(QWidget* w) {
 // got-focus handler may itself have moved it on, and a click may have moved it since. When
 // the window is not the active one, Qt keeps the control for the window's next activation.
 void FocusTracker::handOver() {
+    if (!handOverQueued_) {
+        return;
+    }
     handOverQueued_ = false;
+    QCoreApplication::instance()->removeEventFilter(&keyGate_);
     QWidget* w = current_;
     if (w != nullptr && w->isEnabled() && w->window()->focusWidget() != w) {
         w->setFocus(Qt::OtherFocusReason);
@@ -59,6 +65,36 @@ bool FocusTracker::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return false;
+}
+
+bool FocusTracker::KeyGate::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+        break;
+    default:
+        return false;
+    }
+    // Keys the program sends a control itself go where it sends them. The shortcut map's
+    // question about a key, which comes first, is never spontaneous.
+    if (!event->spontaneous() && event->type() != QEvent::ShortcutOverride) {
+        return false;
+    }
+    auto* target = qobject_cast<QWidget*>(watched);
+    const QWidget* moved = tracker_.current_;
+    if (target == nullptr || moved == nullptr || target->window() != moved->window()) {
+        return false;
+    }
+    tracker_.handOver();
+    QWidget* focused = moved->window()->focusWidget();
+    if (focused == nullptr || focused == target) {
+        return false;
+    }
+    // The key was on its way to the control that had the focus before the move.
+    QCoreApplication::sendEvent(focused, event);
+    return true;
 }
 
 } // namespace tallyrow

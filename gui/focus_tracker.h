@@ -11,7 +11,9 @@
 // handling of the key (or click) that made them is over: every posted line takes the focus
 // to the tape, so that it scrolls to its end, and straight back to the entry. Given to Qt,
 // each of those moves repaints the tape's whole frame and what lies behind its edges, and
-// wakes the caret of both boxes, for a picture that ends where it began.
+// wakes the caret of both boxes, for a picture that ends where it began. A key the window
+// system had already queued behind the one that moved the focus (a fast typist's keys come
+// in bursts) would still reach the control Qt had: the move is handed over before it.
 
 #include <QObject>
 #include <QPointer>
@@ -47,6 +49,20 @@ private:
     bool handOverQueued_ = false;
     void runMove(QWidget* w);
     void handOver();
+
+    // While a hand-over waits, hands it over before a key reaches this window's controls,
+    // and passes the key on to the control that has the focus then.
+    class KeyGate : public QObject {
+    public:
+        explicit KeyGate(FocusTracker& tracker) : tracker_(tracker) {}
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override;
+
+    private:
+        FocusTracker& tracker_;
+    };
+    KeyGate keyGate_{*this};
 };
 
 } // namespace tallyrow

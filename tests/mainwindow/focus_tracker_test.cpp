@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -93,6 +94,27 @@ TEST_F(Focus, EngineMovesRunTheirHandlersAtOnceAndReachQtAfterTheEvent) {
     tracker.moveTo(c);
     QCoreApplication::processEvents();
     EXPECT_TRUE(takeLog().empty());
+}
+
+// A fast typist's keys come from the window system in bursts, delivered before the event
+// loop turns: the keys behind the one that moved the focus go where it moved.
+TEST_F(Focus, KeysQueuedBehindAMoveReachTheControlItMovedTo) {
+    tracker.moveTo(b);
+    ASSERT_EQ(QApplication::focusWidget(), a);
+    // No control named: delivered as the window system does, to the window's focus.
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("12"));
+    EXPECT_EQ(a->text(), QString());
+    EXPECT_EQ(b->text(), QStringLiteral("12"));
+    EXPECT_EQ(QApplication::focusWidget(), b);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(takeLog(), (std::vector<std::string>{"lost a", "got b", "Qt out a", "Qt in b"}));
+
+    // A key the program sends to a control itself is not moved.
+    tracker.moveTo(c);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
+    QCoreApplication::sendEvent(b, &press);
+    EXPECT_EQ(b->text(), QStringLiteral("123"));
+    EXPECT_EQ(c->text(), QString());
 }
 
 TEST_F(Focus, TheUsersMovesRunTheHandlersOnce) {
