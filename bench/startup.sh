@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Start-up time to the first map of each program's main window under Xvfb, and its resident
-# memory 1.5 s after the map: Tallyrow, the floor window of bench/floor, and those of
+# Start-up time to the first map of each program's main window under Xvfb, the time from the
+# map to its first paint into that window, and its resident memory 1.5 s after the map: Tallyrow, the floor window of bench/floor, and those of
 # Debian's calculators that are installed. The programs take turns within each run, so that a
 # busy machine slows them alike; each start has fresh settings and data folders.
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]   (21 runs unless told)
 # Prints one line a program: NAME MEDIAN_MS MIN_MS MAX_MS MEDIAN_RSS_KIB RUNS
+#   MEDIAN_PAINT_MS MIN_PAINT_MS MAX_PAINT_MS (the first paint, after the map)
 #
 # bench/startup.sh --gl-check [BUILD_DIR] starts Tallyrow once and prints how many OpenGL
 # drivers or Qt OpenGL integrations it loaded before its window mapped (0 is right: on a
@@ -90,7 +91,8 @@ for run in $(seq 1 "$runs"); do
     for entry in "${programs[@]}"; do
         name="${entry%%=*}"
         fresh_folders
-        if ! result=$("$build/bench/startup/map_timer" --rss-after "$rss_after_ms" "${entry#*=}" 2>>"$work/programs.log"); then
+        if ! result=$("$build/bench/startup/map_timer" --rss-after "$rss_after_ms" --first-paint \
+            "${entry#*=}" 2>>"$work/programs.log"); then
             echo "startup.sh: $name did not map a window" >&2
             exit 1
         fi
@@ -101,13 +103,14 @@ done
 for entry in "${programs[@]}"; do
     name="${entry%%=*}"
     sort -n -k1,1 "$work/$name.times" | awk -v name="$name" '
-        { t[NR] = $1; r[NR] = $2 }
+        { t[NR] = $1; r[NR] = $2; p[NR] = $3 }
         END {
             n = NR
-            # the median resident memory, over the same runs
-            for (i = 1; i <= n; i++) s[i] = r[i]
+            # the median resident memory and first paint, over the same runs
+            for (i = 1; i <= n; i++) { s[i] = r[i]; q[i] = p[i] }
             for (i = 2; i <= n; i++) { v = s[i]; for (j = i - 1; j >= 1 && s[j] > v; j--) s[j + 1] = s[j]; s[j + 1] = v }
+            for (i = 2; i <= n; i++) { v = q[i]; for (j = i - 1; j >= 1 && q[j] > v; j--) q[j + 1] = q[j]; q[j + 1] = v }
             m = int((n + 1) / 2)
-            printf "%s %.1f %.1f %.1f %d %d\n", name, t[m], t[1], t[n], s[m], n
+            printf "%s %.1f %.1f %.1f %d %d %.2f %.2f %.2f\n", name, t[m], t[1], t[n], s[m], n, q[m], q[1], q[n]
         }'
 done
