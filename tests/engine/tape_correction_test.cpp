@@ -95,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                                      CorrectionKind::Insert, "7", "minus", "12+7-30+5+="},
                       CorrectionCase{"LaterDivisionByZero", 1, "8/2=5+3=", "2.00 /",
                                      CorrectionKind::Amount, "0", "",
-                                     "8/0=5+3=", "\r\nError: divide by zero.\r\n"}),
+                                     "8/0=5+3=", "\r\nError: divide by zero.\r\n"},
+                      CorrectionCase{"LaterResultTooLarge", 1, "1000000*1000000=5+3=",
+                                     "1,000,000.00", CorrectionKind::Amount, "10000000000", "",
+                                     "10000000000*1000000=5+3=", "Error: result too large"}),
     [](const ::testing::TestParamInfo<CorrectionCase>& row) { return row.param.name; });
 
 std::string repeated(const std::string& keys, int times) {
