@@ -48,17 +48,26 @@ void OuterFrame::readAnnouncedMargins() {
         return;
     }
     xcb_connection_t* connection = x11->connection();
-    static constexpr char kName[] = "_NET_FRAME_EXTENTS";
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, sizeof kName - 1, kName), nullptr);
-    if (atom == nullptr) {
-        return;
+    if (extentsAtom_ == 0) {
+        static constexpr char kName[] = "_NET_FRAME_EXTENTS";
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 1, sizeof kName - 1, kName), nullptr);
+        if (atom == nullptr) {
+            return;
+        }
+        extentsAtom_ = atom->atom;
+        std::free(atom);
     }
     const auto window = static_cast<xcb_window_t>(window_->internalWinId());
+    if (extentsAtom_ == XCB_ATOM_NONE) {
+        // No client has named the property yet, so no window has it.
+        announced_ = QMargins();
+        announcedWindow_ = window;
+        return;
+    }
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, atom->atom, XCB_ATOM_CARDINAL, 0, 4),
+        connection, xcb_get_property(connection, 0, window, extentsAtom_, XCB_ATOM_CARDINAL, 0, 4),
         nullptr);
-    std::free(atom);
     QMargins margins;
     if (reply != nullptr && reply->type == XCB_ATOM_CARDINAL && reply->format == 32 &&
         xcb_get_property_value_length(reply) == 16) {
@@ -69,7 +78,16 @@ void OuterFrame::readAnnouncedMargins() {
     }
     std::free(reply);
     announced_ = margins;
+    announcedWindow_ = window;
 #endif
+}
+
+// The property's value changes only with a notification of its own name on that window, so
+// what was read stays true until one comes. While the name is not known to the server (atom
+// 0), every change is read, as before the name was asked for.
+bool OuterFrame::extentsMayHaveChanged(quint32 window, quint32 property) const {
+    return !announced_ || announcedWindow_ != window || extentsAtom_ == 0 ||
+           property == extentsAtom_;
 }
 
 void OuterFrame::setGeometry(const QRect& outer) {
@@ -162,7 +180,9 @@ bool OuterFrame::nativeEventFilter(const QByteArray& eventType, void* message, q
     }
     const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
     if (notify->window == static_cast<xcb_window_t>(window_->internalWinId())) {
-        readAnnouncedMargins();
+        if (extentsMayHaveChanged(notify->window, notify->atom)) {
+            readAnnouncedMargins();
+        }
         frameMayHaveChanged();
     }
 #else

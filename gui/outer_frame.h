@@ -55,10 +55,18 @@ private:
     QMargins appliedMargins_;
     // The margins the manager announced, where it announces them (X11); else Qt's.
     std::optional<QMargins> announced_;
+    // The native window the announced margins were read from, and the property's atom (0
+    // until first needed): a property change of any other name leaves the margins as they
+    // were, and asking the server again for each would cost two round trips apiece: Qt sets
+    // a score of properties as it shows the window, all of them notified before its first
+    // paint.
+    quint32 announcedWindow_ = 0;
+    quint32 extentsAtom_ = 0;
     bool applying_ = false;
 
     QMargins margins() const;
     void readAnnouncedMargins();
+    bool extentsMayHaveChanged(quint32 window, quint32 property) const;
     void apply();
     void frameMayHaveChanged();
     void watchHandle();
