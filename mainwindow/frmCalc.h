@@ -132,6 +132,9 @@ public:
         correctionProgressDelay_ = delay;
     }
 
+public:
+    void setVisible(bool visible) override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -275,6 +278,7 @@ private:
     // frmCalc_startup.cpp
     void Form_Load();
     void Form_Resize();
+    void restoreSettingsOnce();
     void Form_Activate();
     void Form_Unload();
     void restoreSettings();

@@ -32,6 +32,22 @@ void frmCalc::resizeEvent(QResizeEvent* event) {
 
 void frmCalc::Form_Resize() {
     layoutTape();
+    restoreSettingsOnce();
+}
+
+// Qt makes the native window, at the place and size the widget has then, before it sends the
+// first resize. Restored there, the stored place and size would move and size a window
+// already made, and the X server's report of that change (read back by Qt with four round
+// trips) would come between the map and the first paint. Restored as the window is about to
+// be made, they are what it is made with.
+void frmCalc::setVisible(bool visible) {
+    if (visible && !testAttribute(Qt::WA_WState_Created)) {
+        restoreSettingsOnce();
+    }
+    QMainWindow::setVisible(visible);
+}
+
+void frmCalc::restoreSettingsOnce() {
     if (!mblnSettingsRestored && !restoring_) {
         restoring_ = true;
         restoreSettings();
