@@ -12,18 +12,22 @@
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
+#include <QPlatformSurfaceEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tallyrow {
@@ -88,6 +92,73 @@ TEST_F(Window, StoredPlaceOffEveryScreenComesBackKeepingItsSize) {
     EXPECT_TRUE(onScreen);
     EXPECT_EQ(window->twipsGeometry().width, 7000);
     EXPECT_EQ(window->twipsGeometry().height, 3525);
+}
+
+// The place and size of every native window at the moment the platform makes it.
+class SurfaceLog : public QObject {
+public:
+    std::vector<QRect> made;
+
+    SurfaceLog() { QCoreApplication::instance()->installEventFilter(this); }
+    ~SurfaceLog() override { QCoreApplication::instance()->removeEventFilter(this); }
+    SurfaceLog(const SurfaceLog&) = delete;
+    SurfaceLog& operator=(const SurfaceLog&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::PlatformSurface &&
+            static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                QPlatformSurfaceEvent::SurfaceCreated) {
+            if (const auto* surface = qobject_cast<QWindow*>(watched)) {
+                made.push_back(surface->geometry());
+            }
+        }
+        return false;
+    }
+};
+
+// The native window is made at the stored place (or the default one) and about the size it
+// is shown with, not at Qt's default place and size and moved there: on X11 the move's
+// report would be read back from the server between the window's map and its first paint.
+// Where the platform draws a frame, the frame is not known when the window is made, so the
+// size may still change by the frame's margins.
+TEST_F(Window, NativeWindowIsMadeWhereTheStoreShowsIt) {
+    struct Row {
+        const char* left;
+        const char* top;
+        const char* width;
+        const char* height;
+    };
+    const Row rows[] = {
+        {nullptr, nullptr, nullptr, nullptr},
+        {"1500", "1200", "7005", "3900"},
+    };
+    for (const Row& row : rows) {
+        const std::pair<const char*, const char*> stored[] = {
+            {"frmCalcAtUnloadLeft", row.left},
+            {"frmCalcAtUnloadTop", row.top},
+            {"frmCalcAtUnloadWidth", row.width},
+            {"frmCalcAtUnloadHeight", row.height},
+        };
+        for (const auto& [key, value] : stored) {
+            if (value != nullptr) {
+                storeSetting(QString::fromLatin1(key), QString::fromLatin1(value));
+            }
+        }
+        SurfaceLog log;
+        start();
+        ASSERT_EQ(log.made.size(), 1u) << row.left;
+        const QRect made = log.made.front();
+        const QRect shown = window->frameGeometry();
+        const QRect client = window->geometry();
+        const QMargins frame(client.left() - shown.left(), client.top() - shown.top(),
+                             shown.right() - client.right(), shown.bottom() - client.bottom());
+        EXPECT_EQ(made.topLeft(), shown.topLeft()) << row.left;
+        EXPECT_LE(std::abs(made.width() - shown.width()), frame.left() + frame.right()) << row.left;
+        EXPECT_LE(std::abs(made.height() - shown.height()), frame.top() + frame.bottom())
+            << row.left;
+        window.reset();
+    }
 }
 
 TEST_F(Window, DamagedStoreStartsWithTheDefaults) {
