@@ -35,8 +35,12 @@ CalcEngine::CalcEngine(CalcControls controls, const ProgramState& state)
       c_(withOwnParts(controls, quietDialogs_, trackedTape_)), state_(state) {}
 
 void CalcEngine::ReportError(const RuntimeFailure& failure) {
-    c_.dialogs.messageBox("Error:" + std::to_string(failure.number()) + " " + failure.description(),
-                          kAppTitle);
+    const std::string message =
+        "Error:" + std::to_string(failure.number()) + " " + failure.description();
+    if (noteFailures_ && correctionFailure_.empty()) {
+        correctionFailure_ = message;
+    }
+    c_.dialogs.messageBox(message, kAppTitle);
 }
 
 void CalcEngine::RestoreModesMenu() {

@@ -156,6 +156,11 @@ public:
     // when given, is told how far the replay has come.
     void replayCorrected(const std::vector<JournalRecord>& records,
                          const TapeCorrection& correction, const ReplayProgress& progress = {});
+    // The message of the first failure the last corrected replay met at or after the
+    // corrected posting (a replay shows none), empty when it met none: up to that posting
+    // the replay meets what the user met live, and a step that fails after it may fail
+    // only because of the correction.
+    const std::string& correctionFailure() const { return correctionFailure_; }
     // Forgets the session: the accumulators, the key state and the controls the keys light
     // or lock go back to a loaded window's, so that replaying a whole session on this engine
     // gives what a fresh one gives. The options and the tape come with the session's records.
@@ -197,6 +202,9 @@ private:
     JournalSink* journal_ = nullptr;
     // The records written since the journal began, journaled or not: the next one's number.
     std::size_t recordsWritten_ = 0;
+    // Set while a corrected replay runs from its corrected posting on.
+    bool noteFailures_ = false;
+    std::string correctionFailure_;
     // A corrected replay: keys on an entry the engine had shown take the one it shows now.
     bool keepShownEntry_ = false;
     int journalDepth_ = 0;

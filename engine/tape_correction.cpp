@@ -31,6 +31,7 @@ void CalcEngine::replayCorrected(const std::vector<JournalRecord>& records,
                                  const TapeCorrection& correction, const ReplayProgress& progress) {
     beginReplay();
     keepShownEntry_ = true;
+    correctionFailure_.clear();
     // Told at every hundredth of the records, so that a long tape is not slowed by its
     // observer; without one the loop costs a comparison a record.
     const std::size_t all = records.size();
@@ -38,6 +39,7 @@ void CalcEngine::replayCorrected(const std::vector<JournalRecord>& records,
     std::size_t nextReport = progress ? std::min(step, all) : all + 1;
     for (std::size_t index = 0; index < all; ++index) {
         if (index == correction.record && records[index].kind == JournalKind::Key) {
+            noteFailures_ = true;
             replayCorrectedRecord(records[index], correction);
         } else {
             replayRecord(records[index]);
@@ -47,6 +49,7 @@ void CalcEngine::replayCorrected(const std::vector<JournalRecord>& records,
             nextReport = std::min(nextReport + step, all);
         }
     }
+    noteFailures_ = false;
     keepShownEntry_ = false;
 }
 

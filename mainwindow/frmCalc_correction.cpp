@@ -301,6 +301,11 @@ void frmCalc::replaySession(const std::vector<JournalRecord>& session,
     tapeDiverged_ = false;
     rewriteJournal();
     entryBox_->setFocus();
+    // A later step that now fails without a line on the tape (a product past the range of
+    // a number under floating decimals) is told, as it would have been live.
+    if (!engine_->correctionFailure().empty()) {
+        services_.dialogs.messageBox(engine_->correctionFailure(), kAppTitle);
+    }
 }
 
 void frmCalc::rewriteJournal() {
