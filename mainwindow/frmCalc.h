@@ -131,8 +131,6 @@ public:
     void setCorrectionProgressDelay(std::chrono::milliseconds delay) {
         correctionProgressDelay_ = delay;
     }
-
-public:
     void setVisible(bool visible) override;
 
 protected:

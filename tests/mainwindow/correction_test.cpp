@@ -9,6 +9,7 @@
 #include "mainwindow/tape_dialogs.h"
 #include "testing/memory_calc_window.h"
 #include "testing/memory_controls.h"
+#include "tests/support/application_event_watch.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -379,7 +380,7 @@ TEST(WindowCorrectionRestart, InterruptedSessionRestoresCorrected) {
 
 // The progress box as the user sees it: every time its bar is painted, what it shows and
 // where; every time it is shown at all.
-class ProgressWatch : public QObject {
+class ProgressWatch : public testing::ApplicationEventWatch {
 public:
     struct Painted {
         int value;
@@ -389,11 +390,6 @@ public:
     };
     std::vector<Painted> painted;
     int shown = 0;
-
-    ProgressWatch() { QCoreApplication::instance()->installEventFilter(this); }
-    ~ProgressWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
-    ProgressWatch(const ProgressWatch&) = delete;
-    ProgressWatch& operator=(const ProgressWatch&) = delete;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {

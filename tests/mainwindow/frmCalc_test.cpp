@@ -6,6 +6,7 @@
 #include "gui/units.h"
 #include "mainwindow/frmCalc.h"
 #include "testing/memory_controls.h"
+#include "tests/support/application_event_watch.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -95,14 +96,9 @@ TEST_F(Window, StoredPlaceOffEveryScreenComesBackKeepingItsSize) {
 }
 
 // The place and size of every native window at the moment the platform makes it.
-class SurfaceLog : public QObject {
+class SurfaceLog : public testing::ApplicationEventWatch {
 public:
     std::vector<QRect> made;
-
-    SurfaceLog() { QCoreApplication::instance()->installEventFilter(this); }
-    ~SurfaceLog() override { QCoreApplication::instance()->removeEventFilter(this); }
-    SurfaceLog(const SurfaceLog&) = delete;
-    SurfaceLog& operator=(const SurfaceLog&) = delete;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
